@@ -1,0 +1,121 @@
+// Control of the headless platform, for tests and offline rendering.
+//
+// The headless platform runs in-process: windows with their rectangles, a
+// message queue (posted messages and input first, WM_PAINT made from the
+// invalid region only when nothing else waits, as Windows does), a
+// settable tick clock that wraps at 2^32, a settable desktop and cursor,
+// and a screen image that the paint context draws into. Nothing here is
+// thread-safe: the platform has one GUI thread, like the program.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/message.h"
+#include "framework/window.h"
+
+namespace fw::headless {
+
+// Back to a fresh platform: no windows or classes, empty queue and logs,
+// clock at 0 without auto-advance, desktop 1024 x 768, cursor at (0, 0),
+// cursor show count 0, no wait or idle handler, no GDI error reported.
+// The profile path is kept. Live GDI objects of a previous test are not
+// freed (they are reported by LiveGdiObjects).
+void Reset();
+
+// --- Clock -------------------------------------------------------------------
+void SetTickCount(std::uint32_t ticks);
+void AdvanceTicks(std::uint32_t milliseconds);  // wraps modulo 2^32
+// After every TickCount() read the clock moves on by this much (0: off).
+void SetTickAutoAdvance(std::uint32_t millisecondsPerRead);
+std::uint32_t PeekTickCount();  // the clock without advancing it
+
+// --- Desktop and cursor ------------------------------------------------------
+void SetDesktopSize(int width, int height);
+void SetCursorPosition(TPoint point);  // moves the cursor without queueing input
+int CursorShowCount();                 // the ShowCursor display count
+
+// --- Input ------------------------------------------------------------------
+// Queues an input message for a window, as the window system would.
+void QueueInput(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
+// Mouse movement over the screen: moves the cursor and queues WM_MOUSEMOVE
+// at client coordinates to the topmost visible window under the point.
+void MoveMouse(TPoint screenPoint);
+
+// --- Blocking points ---------------------------------------------------------
+// Called when the program would block with nothing to deliver (WaitMessage,
+// or a modal dialog's loop). The handler queues input, moves the clock, ...
+// Blocking with no handler installed, or with a handler that leaves nothing
+// to deliver, is a fatal error: the program would wait forever.
+void SetWaitHandler(std::function<void()> handler);
+int WaitCount();  // how often the program blocked
+// Called every time the message loop finds the queue empty (before the
+// idle hook runs again), so a test can script events at given ticks.
+void SetIdleHandler(std::function<void()> handler);
+
+// --- Observation -------------------------------------------------------------
+struct WindowInfo {
+  WindowHandle Handle = nullptr;
+  std::string ClassName;
+  std::string Title;
+  std::uint32_t Style = 0;
+  std::uint32_t ExStyle = 0;
+  TRect Rect;  // screen coordinates
+  bool Visible = false;
+  bool Destroyed = false;
+  WindowHandle Owner = nullptr;
+  bool IsDialog = false;
+};
+std::vector<WindowInfo> Windows();  // every window made since Reset, in creation order
+const WindowInfo* FindWindowInfo(WindowHandle window);
+// A window of the dialog class with this title, as FindWindowByAtom finds
+// it: for tests that need a "Desktop" window to exist.
+WindowHandle CreateTopLevelDialogWindow(const char* title);
+
+// The registration record of a class, or null when not registered.
+const TWindowClass* RegisteredClass(const std::string& className);
+
+struct PostedMessage {
+  WindowHandle Window;
+  std::uint32_t Message;
+  WParam wParam;
+  LParam lParam;
+};
+std::vector<PostedMessage> PostedMessages();  // every PostWindowMessage call
+std::vector<TMessage> DefaultProcessed();     // every message that reached default processing
+struct Invalidation {
+  WindowHandle Window;
+  bool WholeClient;  // InvalidateRect with no rectangle
+  TRect Rect;        // the rectangle given, or the client rectangle
+  bool Erase;
+};
+std::vector<Invalidation> Invalidations();
+void ClearLogs();  // empties the three logs above
+bool QuitPosted();
+int QuitCode();
+
+// --- Screen ------------------------------------------------------------------
+// The screen image is as large as the desktop; windows paint into it at
+// their screen position. Pixels are COLORREF values.
+ColorRef ScreenPixel(int x, int y);
+void FillScreen(ColorRef color);  // e.g. to see which pixels a paint touched
+bool WriteScreenPng(const std::string& path);
+
+// --- GDI bookkeeping ---------------------------------------------------------
+int LiveGdiObjects();  // pens, brushes and bitmaps created and not deleted
+int LiveDeviceContexts();
+// Deleting an object while it is selected into a context, or using a
+// deleted handle, is an error: it is written to stderr and the process
+// aborts, unless a test has asked to collect such errors instead.
+void CollectGdiErrors(bool collect);
+std::vector<std::string> GdiErrors();
+
+// --- Profile -----------------------------------------------------------------
+// The WIN.INI-format file that the profile functions read and write. By
+// default $XDG_CONFIG_HOME/orvalie/win.ini (~/.config/orvalie/win.ini).
+void SetProfilePath(const std::string& path);
+std::string ProfilePath();
+
+}  // namespace fw::headless
