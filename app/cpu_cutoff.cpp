@@ -1,0 +1,3 @@
+#include "app/cpu_cutoff.h"
+
+std::int32_t ZeroCpuAfterSeconds = 0;
