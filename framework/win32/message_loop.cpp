@@ -1,0 +1,54 @@
+// The message loop's primitives on the thread's real queue.
+#include "framework/backend.h"
+#include "framework/win32/win32_api.h"
+#include "framework/win32/window_binding.h"
+
+namespace fw::backend {
+
+namespace {
+
+// The message PeekAndRemove took last, so that Dispatch hands on the very
+// record the queue gave (its time and cursor point included).
+MSG LastRemoved{};
+
+bool IsLastRemoved(const TQueuedMessage& msg) {
+  return win32::FromHwnd(LastRemoved.hwnd) == msg.Window && LastRemoved.message == msg.Message &&
+         LastRemoved.wParam == msg.wParam && LastRemoved.lParam == msg.lParam;
+}
+
+}  // namespace
+
+bool PeekAndRemove(TQueuedMessage& msg) {
+  MSG record{};
+  const bool removed = PeekMessageA(&record, nullptr, 0, 0, PM_REMOVE) != 0;
+  // PeekMessage delivers messages sent from other threads on its way.
+  win32::RethrowPendingException();
+  if (!removed) return false;
+  LastRemoved = record;
+  msg = {win32::FromHwnd(record.hwnd), record.message, record.wParam, record.lParam};
+  return true;
+}
+
+void Dispatch(const TQueuedMessage& msg) {
+  MSG record{};
+  if (IsLastRemoved(msg)) {
+    record = LastRemoved;
+  } else {
+    record.hwnd = win32::ToHwnd(msg.Window);
+    record.message = msg.Message;
+    record.wParam = msg.wParam;
+    record.lParam = msg.lParam;
+  }
+  TranslateMessage(&record);
+  DispatchMessageA(&record);
+  win32::RethrowPendingException();
+}
+
+void WaitForMessage() {
+  WaitMessage();
+  win32::RethrowPendingException();
+}
+
+void PostQuit(int exitCode) { PostQuitMessage(exitCode); }
+
+}  // namespace fw::backend
