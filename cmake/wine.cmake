@@ -1,0 +1,44 @@
+# Windows executables of the win32 and win64 builds run under Wine, through
+# CMAKE_CROSSCOMPILING_EMULATOR, in one prefix inside the build tree. The
+# prefix is made afresh once per ctest run by the fixture "wine-prefix", and
+# its wineserver is stopped after the last test that needed it.
+#
+#   orvalie_add_windows_test(NAME name COMMAND target [args...]
+#                            [TIMEOUT seconds] [LABELS labels...])
+#
+# adds a test that, in a Windows build, needs the prefix and holds the
+# display lock (Wine tests may open windows, and a window that takes the
+# focus closes a running saver). In the native build it is a plain test.
+set(ORVALIE_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(ORVALIE_WINE_PREFIX_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-prefix)
+cmake_path(NORMAL_PATH ORVALIE_WINE_PREFIX_SCRIPT)
+
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  add_test(NAME wine-prefix-create
+    COMMAND ${ORVALIE_WINE_PREFIX_SCRIPT} create ${ORVALIE_WINEPREFIX})
+  set_tests_properties(wine-prefix-create PROPERTIES
+    FIXTURES_SETUP wine-prefix TIMEOUT 300)
+  add_test(NAME wine-prefix-stop
+    COMMAND ${ORVALIE_WINE_PREFIX_SCRIPT} stop ${ORVALIE_WINEPREFIX})
+  set_tests_properties(wine-prefix-stop PROPERTIES
+    FIXTURES_CLEANUP wine-prefix TIMEOUT 60)
+endif()
+
+function(orvalie_add_windows_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TIMEOUT" "COMMAND;LABELS")
+  if(NOT arg_NAME OR NOT arg_COMMAND)
+    message(FATAL_ERROR "orvalie_add_windows_test needs NAME and COMMAND")
+  endif()
+  add_test(NAME ${arg_NAME} COMMAND ${arg_COMMAND})
+  if(arg_TIMEOUT)
+    set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+  if(arg_LABELS)
+    set_tests_properties(${arg_NAME} PROPERTIES LABELS "${arg_LABELS}")
+  endif()
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    set_tests_properties(${arg_NAME} PROPERTIES
+      FIXTURES_REQUIRED wine-prefix
+      RESOURCE_LOCK display)
+  endif()
+endfunction()
