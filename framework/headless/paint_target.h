@@ -1,0 +1,19 @@
+// The seam between the headless windows (BeginPaint/EndPaint, Reset) and
+// the headless drawing code that owns the screen image and the contexts.
+#pragma once
+
+#include "framework/types.h"
+
+namespace fw::headless::detail {
+
+// A context drawing into the screen image with its origin at the window's
+// top-left corner (screen coordinates) and clipped to clipClientRect, given
+// in client coordinates (the paint rectangle). Freed with CloseWindowDc.
+DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect);
+void CloseWindowDc(DcHandle dc);
+
+// Makes a fresh, black screen image of the desktop size and clears the GDI
+// error log. Objects and contexts still alive are kept (and counted).
+void ResetDrawing(int desktopWidth, int desktopHeight);
+
+}  // namespace fw::headless::detail
