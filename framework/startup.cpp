@@ -53,9 +53,9 @@ std::string JoinArguments(int argc, char** argv) {
   return text;
 }
 
-int RunSaverMain(int argc, char** argv) {
+int RunProgramEntry(int (*entry)(int, char**), int argc, char** argv) {
   try {
-    return SaverMain(argc, argv);
+    return entry(argc, argv);
   } catch (const std::exception& error) {
     ShowMessageBox(nullptr, error.what(), Caption().c_str(), Mb::Ok | Mb::IconError);
   } catch (...) {

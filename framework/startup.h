@@ -35,8 +35,14 @@ std::string StripProgramName(const char* commandLine);
 // one blank, those with blanks or tabs quoted.
 std::string JoinArguments(int argc, char** argv);
 
-// Calls SaverMain; an exception that escapes it is reported in a message
+// Calls the entry; an exception that escapes it is reported in a message
 // box and gives exit status 1.
-int RunSaverMain(int argc, char** argv);
+int RunProgramEntry(int (*entry)(int, char**), int argc, char** argv);
+
+// RunProgramEntry of SaverMain. Inline, so that the caller (the backend's
+// process entry) names SaverMain itself and the linker takes it from the
+// program's library whatever the order of the libraries; the framework's
+// library then needs no SaverMain, and tests link without one.
+inline int RunSaverMain(int argc, char** argv) { return RunProgramEntry(SaverMain, argc, argv); }
 
 }  // namespace fw
