@@ -38,3 +38,18 @@ int ConvertTwoNumbers(const char* text, std::int32_t& first, std::int32_t& secon
 // Leaf counts outside this range are clamped into it when the saver loads.
 inline constexpr std::int32_t MinLeafCount = 1;
 inline constexpr std::int32_t MaxLeafCount = 50;
+
+// What the saver reads at its start, before it lays out the leaves. The
+// leaf count and the seconds start at 3 and 0, the rest at the values of
+// the default texts; a text that holds no number leaves its value so.
+struct SaverSettings {
+  std::int32_t RotationA = 3;
+  std::int32_t RotationB = 2;
+  std::int32_t TargetSpeed = 30;
+  std::int32_t ZeroCpuAfterSeconds = 0;
+  std::int32_t LeafCount = 3;
+};
+
+// Fetches "Rotations", "Vitesse", "NbSec0CPU" and "Nombre" in that order,
+// converts them and clamps the leaf count to MinLeafCount..MaxLeafCount.
+SaverSettings LoadSaverSettings();
