@@ -1,5 +1,7 @@
 #include "app/my_scrnsav_app.h"
 
-void TMyScrnSavApp::CreateSaverWindow() { TScrnSavApp::CreateSaverWindow(); }
+#include "leaves/anim_window.h"
+
+void TMyScrnSavApp::CreateSaverWindow() { SaverWindow = new animWindow(nullptr, "EncranVeille.Orvalie", nullptr); }
 
 void TMyScrnSavApp::CreateConfigDialog() {}
