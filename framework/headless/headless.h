@@ -34,14 +34,19 @@ std::uint32_t PeekTickCount();  // the clock without advancing it
 
 // --- Desktop and cursor ------------------------------------------------------
 void SetDesktopSize(int width, int height);
-void SetCursorPosition(TPoint point);  // moves the cursor without queueing input
+// Moves the cursor without queueing input. As on Windows the cursor stays
+// on the screen: the point is clamped into the desktop.
+void SetCursorPosition(TPoint point);
 int CursorShowCount();                 // the ShowCursor display count
 
 // --- Input ------------------------------------------------------------------
 // Queues an input message for a window, as the window system would.
 void QueueInput(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
-// Mouse movement over the screen: moves the cursor and queues WM_MOUSEMOVE
-// at client coordinates to the topmost visible window under the point.
+// Mouse movement over the screen: moves the cursor (clamped into the
+// desktop) and queues WM_MOUSEMOVE at client coordinates to the topmost
+// visible window under the point; when no window is under it, to the
+// active window (there is no mouse capture); when there is none, nothing
+// is queued.
 void MoveMouse(TPoint screenPoint);
 
 // --- Blocking points ---------------------------------------------------------
@@ -54,6 +59,9 @@ int WaitCount();  // how often the program blocked
 // Called every time the message loop finds the queue empty (before the
 // idle hook runs again), so a test can script events at given ticks.
 void SetIdleHandler(std::function<void()> handler);
+// Polling with nothing ever changing (no message, input, invalidation or
+// clock movement over millions of empty queue checks) is fatal too: the
+// program would poll forever.
 
 // --- Observation -------------------------------------------------------------
 struct WindowInfo {
@@ -95,6 +103,31 @@ std::vector<Invalidation> Invalidations();
 void ClearLogs();  // empties the three logs above
 bool QuitPosted();
 int QuitCode();
+
+// What the queue holds, without removing it: posted messages first, then
+// input, each in FIFO order (neither the quit message nor paints).
+std::vector<TQueuedMessage> QueuedMessages();
+// The bounding box of a window's invalid region (client coordinates);
+// false when nothing is invalid. Only a visible window collects an invalid
+// region, and showing a window makes its whole client area invalid.
+bool InvalidBox(WindowHandle window, TRect& box);
+// The window activated by the last first show (WM_ACTIVATE WA_ACTIVE), or
+// null once it is hidden or destroyed.
+WindowHandle ActiveWindow();
+
+// Every ShowMessageBox call; each box is answered with IDOK.
+struct MessageBoxRecord {
+  WindowHandle Owner = nullptr;
+  std::string Text;
+  std::string Caption;
+  std::uint32_t Flags = 0;
+};
+std::vector<MessageBoxRecord> MessageBoxes();
+
+// The priority changes the program asked for, in order. The test
+// process's own priority is left alone.
+enum class PriorityRequest { ProcessIdle, ThreadLowest };
+std::vector<PriorityRequest> PriorityRequests();
 
 // --- Screen ------------------------------------------------------------------
 // The screen image is as large as the desktop; windows paint into it at
