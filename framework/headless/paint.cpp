@@ -1,0 +1,117 @@
+// Invalid regions and BeginPaint/EndPaint on the headless platform.
+//
+// A window's invalid region is kept as its bounding box: each
+// InvalidateWindowRect adds its rectangle clipped to the client area (no
+// rectangle: the whole client area), and BeginPaint's paint rectangle is
+// that box, clipped to the client area as it is now. BeginPaint validates
+// the window; its erase flag says whether any invalidation since the last
+// validation asked to erase. No WM_ERASEBKGND is sent: the paint hook gets
+// the flag. As on Windows, a hidden window collects no invalid region
+// (the call is still logged), and InvalidateRect with no window
+// invalidates every window.
+#include <algorithm>
+
+#include "framework/backend.h"
+#include "framework/headless/paint_target.h"
+#include "framework/headless/platform_state.h"
+#include "framework/system.h"
+
+namespace fw::headless::detail {
+
+namespace {
+
+TRect Intersection(const TRect& a, const TRect& b) {
+  TRect result{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)};
+  return result.IsEmpty() ? TRect{} : result;
+}
+
+TRect BoundingBox(const TRect& a, const TRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+void AddInvalid(WindowRecord& record, const TRect* rect, bool erase) {
+  if (!record.Info.Visible) return;
+  const TRect client = ClientRect(record);
+  const TRect added = rect ? Intersection(*rect, client) : client;
+  if (added.IsEmpty()) return;
+  record.InvalidBox = record.Invalid ? BoundingBox(record.InvalidBox, added) : added;
+  record.Invalid = true;
+  record.EraseRequested = record.EraseRequested || erase;
+  NoteActivity();
+}
+
+}  // namespace
+
+}  // namespace fw::headless::detail
+
+namespace fw {
+
+using namespace fw::headless::detail;
+
+bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
+  PlatformState& state = State();
+  if (!window) {
+    state.InvalidationLog.push_back({nullptr, rect == nullptr, rect ? *rect : TRect{}, erase});
+    for (const auto& record : state.Windows) {
+      if (!record->Info.Destroyed) AddInvalid(*record, rect, erase);
+    }
+    return true;
+  }
+  if (window == DesktopWindow()) {
+    TRect desktop;
+    GetWindowRectangle(window, desktop);
+    state.InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : desktop, erase});
+    return true;
+  }
+  WindowRecord* record = FindLiveRecord(window);
+  if (!record) {
+    state.InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : TRect{}, erase});
+    return false;
+  }
+  state.InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : ClientRect(*record), erase});
+  AddInvalid(*record, rect, erase);
+  return true;
+}
+
+}  // namespace fw
+
+namespace fw::backend {
+
+using namespace fw::headless::detail;
+
+DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
+  paintRect = {};
+  erase = false;
+  state = nullptr;
+  WindowRecord* record = FindLiveRecord(window);
+  if (!record) return nullptr;
+  if (record->Invalid) paintRect = Intersection(record->InvalidBox, ClientRect(*record));
+  erase = record->EraseRequested;
+  ValidateWindow(*record);
+  const TRect clip = record->Info.Visible ? paintRect : TRect{};
+  const DcHandle dc = OpenWindowDc(record->Info.Rect, clip);
+  state = dc;
+  return dc;
+}
+
+void EndPaint(WindowHandle window, void* state) {
+  (void)window;
+  if (state) CloseWindowDc(static_cast<DcHandle>(state));
+}
+
+}  // namespace fw::backend
+
+namespace fw::headless {
+
+using namespace fw::headless::detail;
+
+bool InvalidBox(WindowHandle window, TRect& box) {
+  const WindowRecord* record = FindLiveRecord(window);
+  if (!record || !record->Invalid) return false;
+  box = record->InvalidBox;
+  return true;
+}
+
+}  // namespace fw::headless

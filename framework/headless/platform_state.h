@@ -1,0 +1,104 @@
+// The headless platform's state: one instance for the process, shared by
+// the backend's windows, queue, clock, input and observation code.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/headless/headless.h"
+#include "framework/headless/window_registry.h"
+
+namespace fw::headless::detail {
+
+struct WindowRecord {
+  WindowInfo Info;
+  InstanceHandle Instance = nullptr;
+  TWindow* Object = nullptr;  // the bound object; null before binding and after WM_NCDESTROY
+  DefaultHandler DialogDefault;
+  bool BeingDestroyed = false;
+  // The invalid region, kept as its bounding box in client coordinates.
+  bool Invalid = false;
+  TRect InvalidBox;
+  bool EraseRequested = false;
+  std::uint64_t ZOrder = 0;  // larger is nearer the top
+};
+
+struct RegisteredWindowClass {
+  TWindowClass Record;
+};
+
+struct PlatformState {
+  // Windows and classes.
+  std::vector<std::unique_ptr<WindowRecord>> Windows;  // creation order
+  std::vector<std::unique_ptr<RegisteredWindowClass>> Classes;
+  std::uint64_t NextZOrder = 1;
+  WindowHandle ActiveWindow = nullptr;
+  bool AppActive = false;
+
+  // Desktop and cursor.
+  int DesktopWidth = 1024;
+  int DesktopHeight = 768;
+  TPoint Cursor;
+  int CursorCount = 0;
+
+  // Clock.
+  std::uint32_t Ticks = 0;
+  std::uint32_t TickStep = 0;
+
+  // Queue: posted messages, then the quit message, then input, then paint.
+  std::deque<TQueuedMessage> Posted;
+  std::deque<TQueuedMessage> Input;
+  bool QuitPending = false;
+  bool QuitWasPosted = false;
+  int QuitExitCode = 0;
+
+  // Blocking points.
+  std::function<void()> WaitHandler;
+  std::function<void()> IdleHandler;
+  int Waits = 0;
+  std::uint64_t EmptyPeeksInARow = 0;
+
+  // Logs.
+  std::vector<PostedMessage> PostedLog;
+  std::vector<TMessage> DefaultLog;
+  std::vector<Invalidation> InvalidationLog;
+  std::vector<MessageBoxRecord> MessageBoxLog;
+  std::vector<PriorityRequest> PriorityLog;
+};
+
+PlatformState& State();
+
+// The record of a window made since the last Reset, destroyed or not;
+// null for any other handle (the desktop, a stale handle, null).
+WindowRecord* FindRecord(WindowHandle window);
+// The same, but null once the window is destroyed.
+WindowRecord* FindLiveRecord(WindowHandle window);
+
+// A fresh handle value, never handed out before in this process (so a
+// handle kept from before a Reset never names a new window).
+WindowHandle NewWindowHandle();
+
+// Anything that could give the program something to do happened: the
+// polling guard of the queue starts counting again.
+void NoteActivity();
+
+// Reports a misuse of the platform that a test must not survive (the
+// program would block or poll forever) and aborts.
+[[noreturn]] void Fatal(const std::string& what);
+
+// The client rectangle in client coordinates: (0, 0, width, height). The
+// platform models no frame, so the client area is the whole window.
+TRect ClientRect(const WindowRecord& record);
+
+// Window management the other parts of the core use.
+void BringToTop(WindowRecord& record);
+void ValidateWindow(WindowRecord& record);
+void InvalidateWholeClient(WindowRecord& record, bool erase);
+void ResetWindows();
+void ResetQueue();
+
+}  // namespace fw::headless::detail
