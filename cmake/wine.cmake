@@ -42,3 +42,23 @@ function(orvalie_add_windows_test)
       RESOURCE_LOCK display)
   endif()
 endfunction()
+
+#   orvalie_add_gtest(target [TIMEOUT seconds])
+#
+# registers a GoogleTest executable. Natively each of its test cases is a
+# ctest test, listed when ctest starts. In a Windows build the executable is
+# one test under Wine: listing its cases would start Wine before the
+# wine-prefix fixture has made the prefix, and the cases would then run
+# beside the fixture instead of after it.
+function(orvalie_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 300)
+  endif()
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    orvalie_add_windows_test(NAME ${target} COMMAND ${target} TIMEOUT ${arg_TIMEOUT})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+      PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()
