@@ -11,7 +11,7 @@ cd "$root"
 
 scripts/install-deps.sh
 cmake --preset win32 >/dev/null
-cmake --build --preset win32
+cmake --build --preset win32 --target Orvalie
 
 saver=build/win32/app/Orvalie.scr
 [ -f "$saver" ] || saver=$(find build/win32 -name Orvalie.scr -type f | head -n 1)
