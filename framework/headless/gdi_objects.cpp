@@ -1,0 +1,120 @@
+// Pens, brushes and bitmaps, and their selection into contexts.
+#include <memory>
+
+#include "framework/backend.h"
+#include "framework/headless/drawing_inspection.h"
+#include "framework/headless/gdi_registry.h"
+#include "framework/headless/pixel_format.h"
+#include "framework/headless/surface_access.h"
+
+namespace fw::backend {
+
+using headless::detail::Gdi;
+using headless::detail::GdiKind;
+using headless::detail::GdiRecord;
+
+namespace {
+
+constexpr int NullPenStyle = 5;  // PS_NULL
+
+GdiRecord* LiveBitmap(GdiHandle handle) {
+  GdiRecord* record = Gdi().LookUpObject(handle);
+  return record && record->Kind == GdiKind::Bitmap ? record : nullptr;
+}
+
+}  // namespace
+
+GdiHandle CreatePen(int style, int width, ColorRef color) {
+  auto pen = std::make_unique<GdiRecord>(GdiKind::Pen);
+  pen->Color = headless::detail::RgbPart(color);
+  pen->PaintsNothing = style == NullPenStyle;
+  // Width 0 (and anything below 1) is one pixel; other styles draw solid.
+  pen->PenWidth = width < 1 ? 1 : width;
+  return Gdi().AddObject(std::move(pen));
+}
+
+GdiHandle CreateSolidBrush(ColorRef color) {
+  auto brush = std::make_unique<GdiRecord>(GdiKind::Brush);
+  brush->Color = headless::detail::RgbPart(color);
+  return Gdi().AddObject(std::move(brush));
+}
+
+GdiHandle CreateCompatibleBitmap(DcHandle dc, int width, int height) {
+  const auto* context = Gdi().FindContext(dc, "CreateCompatibleBitmap");
+  if (!context || width < 0 || height < 0) return nullptr;
+  // As Windows: a zero size gives the stock 1 x 1 monochrome bitmap.
+  if (width == 0 || height == 0) return Gdi().Stock(GdiKind::Bitmap);
+  bool monochrome = false;
+  if (context->Kind == headless::detail::DcKind::Memory) {
+    const GdiRecord* held = LiveBitmap(context->Selected[static_cast<std::size_t>(GdiKind::Bitmap)]);
+    monochrome = held && held->Monochrome;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  headless::detail::FillPixels(surface, headless::detail::SurfaceBounds(surface),
+                               monochrome ? Rgb(255, 255, 255) : headless::UnpaintedBitmapColor);
+  auto bitmap = std::make_unique<GdiRecord>(GdiKind::Bitmap);
+  bitmap->Surface = surface;
+  bitmap->Monochrome = monochrome;
+  return Gdi().AddObject(std::move(bitmap));
+}
+
+GdiHandle GetStockNullBrush() { return Gdi().NullBrush(); }
+
+bool DeleteGdiObject(GdiHandle object) {
+  if (!object) return false;
+  const GdiRecord* record = Gdi().FindObject(object, "DeleteObject");
+  if (!record) return false;
+  if (record->Stock) return true;  // stock objects are never deleted
+  if (DcHandle holder = Gdi().ContextHolding(object)) {
+    headless::detail::ReportGdiError("DeleteObject: " + std::string(KindName(record->Kind)) + " " +
+                                     headless::detail::HandleText(object) + " is selected into device context " +
+                                     headless::detail::HandleText(holder));
+    return false;
+  }
+  Gdi().RemoveObject(object);
+  return true;
+}
+
+GdiHandle SelectGdiObject(DcHandle dc, GdiHandle object) {
+  auto* context = Gdi().FindContext(dc, "SelectObject");
+  const GdiRecord* record = Gdi().FindObject(object, "SelectObject");
+  if (!context || !record) return nullptr;
+  if (record->Kind == GdiKind::Bitmap) {
+    if (context->Kind != headless::detail::DcKind::Memory) {
+      headless::detail::ReportGdiError("SelectObject: bitmap " + headless::detail::HandleText(object) +
+                                       " selected into a context that is not a memory context");
+      return nullptr;
+    }
+    const DcHandle holder = Gdi().ContextHolding(object);
+    if (!record->Stock && holder && holder != dc) {
+      headless::detail::ReportGdiError("SelectObject: bitmap " + headless::detail::HandleText(object) +
+                                       " is already selected into device context " +
+                                       headless::detail::HandleText(holder));
+      return nullptr;
+    }
+  }
+  GdiHandle& slot = context->Selected[static_cast<std::size_t>(record->Kind)];
+  const GdiHandle previous = slot;
+  slot = object;
+  return previous;
+}
+
+}  // namespace fw::backend
+
+namespace fw::headless {
+
+ColorRef BitmapPixel(GdiHandle bitmap, int x, int y) {
+  const auto* record = backend::LiveBitmap(bitmap);
+  return record ? detail::ReadPixel(record->Surface, x, y) : detail::InvalidColor;
+}
+
+bool IsMonochromeBitmap(GdiHandle bitmap) {
+  const auto* record = backend::LiveBitmap(bitmap);
+  return record && record->Monochrome;
+}
+
+}  // namespace fw::headless

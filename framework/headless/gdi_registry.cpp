@@ -1,0 +1,175 @@
+#include "framework/headless/gdi_registry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "framework/headless/headless.h"
+
+namespace fw::headless::detail {
+namespace {
+
+// Objects and contexts are numbered apart (bit 2 tells them), so that a
+// context handle given as an object, or the reverse, is caught too.
+constexpr std::uintptr_t FirstObjectHandle = 0x00A00000;
+constexpr std::uintptr_t FirstContextHandle = 0x00D00004;
+constexpr std::uintptr_t HandleStep = 8;
+
+bool WasIssued(std::uintptr_t number, std::uintptr_t first, std::uintptr_t next) {
+  return number % HandleStep == first % HandleStep && number >= first && number < next;
+}
+
+struct ErrorLog {
+  bool Collect = false;
+  std::vector<std::string> Messages;
+};
+
+ErrorLog& Errors() {
+  static ErrorLog* log = new ErrorLog;
+  return *log;
+}
+
+std::uintptr_t Number(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
+
+std::unique_ptr<GdiRecord> StockRecord(GdiKind kind) {
+  auto record = std::make_unique<GdiRecord>(kind);
+  record->Stock = true;
+  return record;
+}
+
+}  // namespace
+
+const char* KindName(GdiKind kind) {
+  switch (kind) {
+    case GdiKind::Pen: return "pen";
+    case GdiKind::Brush: return "brush";
+    case GdiKind::Font: return "font";
+    case GdiKind::Palette: return "palette";
+    case GdiKind::Bitmap: return "bitmap";
+  }
+  return "object";
+}
+
+GdiRecord::~GdiRecord() {
+  if (Surface) cairo_surface_destroy(Surface);
+}
+
+std::string HandleText(const void* handle) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%#lx", static_cast<unsigned long>(Number(handle)));
+  return text;
+}
+
+GdiRegistry::GdiRegistry() : NextObject(FirstObjectHandle), NextContext(FirstContextHandle) {
+  // What a new context holds, as the stock objects of Windows: a black
+  // one-pixel pen, a white brush, the system font, the default palette and
+  // a 1 x 1 monochrome bitmap.
+  auto pen = StockRecord(GdiKind::Pen);
+  pen->Color = Rgb(0, 0, 0);
+  auto brush = StockRecord(GdiKind::Brush);
+  brush->Color = Rgb(255, 255, 255);
+  auto bitmap = StockRecord(GdiKind::Bitmap);
+  bitmap->Surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  bitmap->Monochrome = true;
+  Defaults[static_cast<std::size_t>(GdiKind::Pen)] = AddObject(std::move(pen));
+  Defaults[static_cast<std::size_t>(GdiKind::Brush)] = AddObject(std::move(brush));
+  Defaults[static_cast<std::size_t>(GdiKind::Font)] = AddObject(StockRecord(GdiKind::Font));
+  Defaults[static_cast<std::size_t>(GdiKind::Palette)] = AddObject(StockRecord(GdiKind::Palette));
+  Defaults[static_cast<std::size_t>(GdiKind::Bitmap)] = AddObject(std::move(bitmap));
+  auto nullBrush = StockRecord(GdiKind::Brush);
+  nullBrush->PaintsNothing = true;
+  StockNullBrush = AddObject(std::move(nullBrush));
+  StockCount = static_cast<int>(Objects.size());
+}
+
+GdiHandle GdiRegistry::AddObject(std::unique_ptr<GdiRecord> record) {
+  const std::uintptr_t number = NextObject;
+  NextObject += HandleStep;
+  Objects.emplace(number, std::move(record));
+  return reinterpret_cast<GdiHandle>(number);
+}
+
+GdiRecord* GdiRegistry::FindObject(GdiHandle handle, const char* operation) {
+  const auto found = Objects.find(Number(handle));
+  if (found != Objects.end()) return found->second.get();
+  const std::uintptr_t number = Number(handle);
+  if (!handle) {
+    ReportGdiError(std::string(operation) + ": null object handle");
+  } else if (WasIssued(number, FirstObjectHandle, NextObject)) {
+    ReportGdiError(std::string(operation) + ": object " + HandleText(handle) + " was deleted");
+  } else {
+    ReportGdiError(std::string(operation) + ": " + HandleText(handle) + " is not a GDI object");
+  }
+  return nullptr;
+}
+
+GdiRecord* GdiRegistry::LookUpObject(GdiHandle handle) const {
+  const auto found = Objects.find(Number(handle));
+  return found == Objects.end() ? nullptr : found->second.get();
+}
+
+void GdiRegistry::RemoveObject(GdiHandle handle) { Objects.erase(Number(handle)); }
+
+DcHandle GdiRegistry::AddContext(const DcRecord& record) {
+  const std::uintptr_t number = NextContext;
+  NextContext += HandleStep;
+  Contexts.emplace(number, record);
+  return reinterpret_cast<DcHandle>(number);
+}
+
+DcRecord* GdiRegistry::FindContext(DcHandle handle, const char* operation) {
+  const auto found = Contexts.find(Number(handle));
+  if (found != Contexts.end()) return &found->second;
+  const std::uintptr_t number = Number(handle);
+  if (!handle) {
+    ReportGdiError(std::string(operation) + ": null device context");
+  } else if (WasIssued(number, FirstContextHandle, NextContext)) {
+    ReportGdiError(std::string(operation) + ": device context " + HandleText(handle) + " was deleted or released");
+  } else {
+    ReportGdiError(std::string(operation) + ": " + HandleText(handle) + " is not a device context");
+  }
+  return nullptr;
+}
+
+void GdiRegistry::RemoveContext(DcHandle handle) { Contexts.erase(Number(handle)); }
+
+DcHandle GdiRegistry::ContextHolding(GdiHandle handle) const {
+  for (const auto& [number, context] : Contexts) {
+    for (GdiHandle selected : context.Selected) {
+      if (selected == handle) return reinterpret_cast<DcHandle>(number);
+    }
+  }
+  return nullptr;
+}
+
+int GdiRegistry::LiveObjects() const { return static_cast<int>(Objects.size()) - StockCount; }
+
+GdiRegistry& Gdi() {
+  static GdiRegistry* registry = new GdiRegistry;
+  return *registry;
+}
+
+void ReportGdiError(const std::string& message) {
+  ErrorLog& log = Errors();
+  if (log.Collect) {
+    log.Messages.push_back(message);
+    return;
+  }
+  std::fprintf(stderr, "GDI error: %s\n", message.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+void ClearGdiErrors() { Errors().Messages.clear(); }
+
+}  // namespace fw::headless::detail
+
+namespace fw::headless {
+
+int LiveGdiObjects() { return detail::Gdi().LiveObjects(); }
+int LiveDeviceContexts() { return detail::Gdi().LiveContexts(); }
+void CollectGdiErrors(bool collect) { detail::Errors().Collect = collect; }
+std::vector<std::string> GdiErrors() { return detail::Errors().Messages; }
+
+}  // namespace fw::headless

@@ -1,0 +1,51 @@
+#include "framework/headless/polygon_clip.h"
+
+namespace fw::headless::detail {
+namespace {
+
+// Keeps the part of the polygon where inside(point) holds; cross(a, b)
+// is where the edge from a to b meets the side.
+template <typename Inside, typename Cross>
+std::vector<PointD> ClipToSide(const std::vector<PointD>& polygon, Inside inside, Cross cross) {
+  std::vector<PointD> kept;
+  if (polygon.empty()) return kept;
+  PointD previous = polygon.back();
+  bool previousInside = inside(previous);
+  for (const PointD& current : polygon) {
+    const bool currentInside = inside(current);
+    if (currentInside != previousInside) kept.push_back(cross(previous, current));
+    if (currentInside) kept.push_back(current);
+    previous = current;
+    previousInside = currentInside;
+  }
+  return kept;
+}
+
+PointD AtX(const PointD& a, const PointD& b, double x) {
+  return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+}
+
+PointD AtY(const PointD& a, const PointD& b, double y) {
+  return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+}
+
+}  // namespace
+
+std::vector<PointD> ClipPolygonToBox(std::vector<PointD> polygon, double left, double top, double right,
+                                     double bottom) {
+  polygon = ClipToSide(
+      polygon, [&](const PointD& p) { return p.x >= left; },
+      [&](const PointD& a, const PointD& b) { return AtX(a, b, left); });
+  polygon = ClipToSide(
+      polygon, [&](const PointD& p) { return p.x <= right; },
+      [&](const PointD& a, const PointD& b) { return AtX(a, b, right); });
+  polygon = ClipToSide(
+      polygon, [&](const PointD& p) { return p.y >= top; },
+      [&](const PointD& a, const PointD& b) { return AtY(a, b, top); });
+  polygon = ClipToSide(
+      polygon, [&](const PointD& p) { return p.y <= bottom; },
+      [&](const PointD& a, const PointD& b) { return AtY(a, b, bottom); });
+  return polygon;
+}
+
+}  // namespace fw::headless::detail

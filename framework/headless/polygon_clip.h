@@ -1,0 +1,20 @@
+// Cutting a polygon down to a box before it reaches cairo, whose fixed
+// point coordinates cannot hold the whole int range.
+#pragma once
+
+#include <vector>
+
+namespace fw::headless::detail {
+
+struct PointD {
+  double x = 0;
+  double y = 0;
+};
+
+// Sutherland-Hodgman against each side of the box. Inside the box the
+// winding number of every point, and so the even-odd fill, is unchanged;
+// the result may run along the box's sides where the polygon left it.
+std::vector<PointD> ClipPolygonToBox(std::vector<PointD> polygon, double left, double top, double right,
+                                     double bottom);
+
+}  // namespace fw::headless::detail

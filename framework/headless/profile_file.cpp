@@ -1,0 +1,136 @@
+// The profile functions on a per-user WIN.INI-format file. Every call reads
+// the file afresh; every write replaces it whole and atomically, so that an
+// interrupted write leaves the old file or the new one.
+#include <glib.h>
+#include <glib/gstdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "framework/headless/headless.h"
+#include "framework/headless/ini_text.h"
+#include "framework/profile.h"
+
+namespace fw {
+namespace {
+
+std::string& ChosenPath() {
+  static std::string* path = new std::string;
+  return *path;
+}
+
+// $XDG_CONFIG_HOME/orvalie/win.ini, ~/.config/orvalie/win.ini without it
+// (a relative XDG_CONFIG_HOME counts as unset, as the XDG rules say).
+std::string DefaultProfilePath() {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  std::string base;
+  if (configHome && configHome[0] == '/') {
+    base = configHome;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && home[0] ? home : g_get_home_dir()) + "/.config";
+  }
+  return base + "/orvalie/win.ini";
+}
+
+struct FileText {
+  bool Exists = false;
+  bool Readable = false;
+  std::string Text;
+};
+
+FileText ReadWhole(const std::string& path) {
+  FileText file;
+  gchar* contents = nullptr;
+  gsize length = 0;
+  GError* error = nullptr;
+  if (g_file_get_contents(path.c_str(), &contents, &length, &error)) {
+    file.Exists = file.Readable = true;
+    file.Text.assign(contents, length);
+    g_free(contents);
+  } else {
+    file.Exists = !g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
+    g_error_free(error);
+  }
+  return file;
+}
+
+// A file without any write permission bit is read-only, for root as well
+// (as the read-only attribute is on Windows).
+bool MayReplace(const std::string& path, int& mode) {
+  struct stat status;
+  if (g_stat(path.c_str(), &status) != 0) return false;
+  mode = static_cast<int>(status.st_mode & 0777);
+  return (status.st_mode & 0222) != 0 && g_access(path.c_str(), W_OK) == 0;
+}
+
+bool ReplaceWhole(const std::string& path, const std::string& text, int mode) {
+  gchar* directory = g_path_get_dirname(path.c_str());
+  const bool haveDirectory = g_mkdir_with_parents(directory, 0700) == 0;
+  g_free(directory);
+  if (!haveDirectory) return false;
+  GError* error = nullptr;
+  const auto flags =
+      static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
+  if (g_file_set_contents_full(path.c_str(), text.data(), static_cast<gssize>(text.size()), flags, mode, &error)) {
+    return true;
+  }
+  g_error_free(error);
+  return false;
+}
+
+// Windows drops trailing blanks of the default text.
+std::string DefaultText(const char* defaultText) {
+  std::string text = defaultText ? defaultText : "";
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+int GetProfileText(const char* section, const char* key, const char* defaultText, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  std::string result;
+  // Without a section or key Windows lists names; that is not offered.
+  if (section && key) {
+    const std::optional<std::string> found =
+        headless::ini::FindValue(ReadWhole(headless::ProfilePath()).Text, section, key);
+    result = found ? *found : DefaultText(defaultText);
+  }
+  const std::size_t copied = std::min(result.size(), static_cast<std::size_t>(size) - 1);
+  std::memcpy(buffer, result.data(), copied);
+  buffer[copied] = '\0';
+  return static_cast<int>(copied);
+}
+
+// As WriteProfileString: a null value removes the key, a null key the
+// whole section.
+bool WriteProfileText(const char* section, const char* key, const char* value) {
+  if (!section) return false;
+  const std::string path = headless::ProfilePath();
+  const FileText old = ReadWhole(path);
+  int mode = 0600;
+  if (old.Exists && (!old.Readable || !MayReplace(path, mode))) return false;
+  const std::string text = !key     ? headless::ini::WithoutSection(old.Text, section)
+                           : !value ? headless::ini::WithoutKey(old.Text, section, key)
+                                    : headless::ini::WithValue(old.Text, section, key, value);
+  return ReplaceWhole(path, text, mode);
+}
+
+}  // namespace fw
+
+namespace fw::headless {
+
+void SetProfilePath(const std::string& path) { fw::ChosenPath() = path; }
+
+std::string ProfilePath() {
+  const std::string& chosen = fw::ChosenPath();
+  return chosen.empty() ? fw::DefaultProfilePath() : chosen;
+}
+
+}  // namespace fw::headless

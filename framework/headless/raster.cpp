@@ -1,0 +1,217 @@
+// Rectangle, Polygon and BitBlt on the contexts' images, with GDI's pixel
+// coverage: flat colours, no antialiasing.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "framework/backend.h"
+#include "framework/headless/gdi_registry.h"
+#include "framework/headless/pixel_format.h"
+#include "framework/headless/polygon_clip.h"
+#include "framework/headless/surface_access.h"
+
+namespace fw::backend {
+
+namespace {
+
+using headless::detail::DcKind;
+using headless::detail::DcRecord;
+using headless::detail::Gdi;
+using headless::detail::GdiKind;
+using headless::detail::GdiRecord;
+
+// A rectangle in 64 bits, so that coordinates plus origins never overflow.
+struct Box {
+  std::int64_t left, top, right, bottom;
+};
+
+TRect Within(const Box& box, const TRect& bounds) {
+  const auto clamp = [](std::int64_t value, std::int32_t low, std::int32_t high) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, high));
+  };
+  return headless::detail::Intersect({clamp(box.left, bounds.left, bounds.right),
+                                      clamp(box.top, bounds.top, bounds.bottom),
+                                      clamp(box.right, bounds.left, bounds.right),
+                                      clamp(box.bottom, bounds.top, bounds.bottom)},
+                                     bounds);
+}
+
+// Where a context draws: its image, its origin on it and the part of the
+// image it may change.
+struct Target {
+  cairo_surface_t* Surface = nullptr;
+  std::int64_t OriginX = 0;
+  std::int64_t OriginY = 0;
+  TRect Clip;  // image coordinates
+  bool Monochrome = false;
+  const DcRecord* Context = nullptr;
+
+  Box ToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
+    return {left + OriginX, top + OriginY, right + OriginX, bottom + OriginY};
+  }
+  ColorRef Shade(ColorRef color) const { return Monochrome ? headless::detail::ToMonochrome(color) : color; }
+  const GdiRecord& Selected(GdiKind kind) const {
+    return *Gdi().LookUpObject(Context->Selected[static_cast<std::size_t>(kind)]);
+  }
+};
+
+std::optional<Target> TargetOf(DcHandle dc, const char* operation) {
+  const DcRecord* context = Gdi().FindContext(dc, operation);
+  if (!context) return std::nullopt;
+  Target target;
+  target.Context = context;
+  if (context->Kind == DcKind::Memory) {
+    const GdiRecord& bitmap = *Gdi().LookUpObject(context->Selected[static_cast<std::size_t>(GdiKind::Bitmap)]);
+    target.Surface = bitmap.Surface;
+    target.Monochrome = bitmap.Monochrome;
+  } else {
+    target.Surface = headless::detail::ScreenSurface();
+  }
+  target.OriginX = context->Origin.x;
+  target.OriginY = context->Origin.y;
+  const TRect bounds = headless::detail::SurfaceBounds(target.Surface);
+  target.Clip = context->Clipped ? Within(target.ToImage(context->Clip.left, context->Clip.top,
+                                                         context->Clip.right, context->Clip.bottom),
+                                          bounds)
+                                 : bounds;
+  return target;
+}
+
+void Fill(const Target& target, const Box& box, ColorRef color) {
+  headless::detail::FillPixels(target.Surface, Within(box, target.Clip), target.Shade(color));
+}
+
+void SetSource(cairo_t* cr, ColorRef color) {
+  cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0);
+}
+
+}  // namespace
+
+bool DrawRectangle(DcHandle dc, int left, int top, int right, int bottom) {
+  const auto target = TargetOf(dc, "Rectangle");
+  if (!target) return false;
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (left == right || top == bottom) return true;
+  const GdiRecord& pen = target->Selected(GdiKind::Pen);
+  const GdiRecord& brush = target->Selected(GdiKind::Brush);
+  const Box outer = target->ToImage(left, top, right, bottom);
+  if (pen.PaintsNothing) {
+    // Without a pen GDI fills one pixel less on the right and at the bottom.
+    if (!brush.PaintsNothing) Fill(*target, {outer.left, outer.top, outer.right - 1, outer.bottom - 1}, brush.Color);
+    return true;
+  }
+  if (!brush.PaintsNothing) Fill(*target, outer, brush.Color);
+  // The pen runs along the outermost pixels, a wider pen centred on them.
+  const std::int64_t width = pen.PenWidth;
+  const std::int64_t before = (width - 1) / 2;
+  const Box frame{outer.left - before, outer.top - before, outer.right - 1 - before + width,
+                  outer.bottom - 1 - before + width};
+  Fill(*target, {frame.left, frame.top, frame.right, frame.top + width}, pen.Color);
+  Fill(*target, {frame.left, frame.bottom - width, frame.right, frame.bottom}, pen.Color);
+  Fill(*target, {frame.left, frame.top, frame.left + width, frame.bottom}, pen.Color);
+  Fill(*target, {frame.right - width, frame.top, frame.right, frame.bottom}, pen.Color);
+  return true;
+}
+
+bool DrawPolygon(DcHandle dc, const TPoint* points, int count) {
+  const auto target = TargetOf(dc, "Polygon");
+  if (!target) return false;
+  if (!points || count < 2) return false;  // as GDI answers
+  const GdiRecord& pen = target->Selected(GdiKind::Pen);
+  const GdiRecord& brush = target->Selected(GdiKind::Brush);
+  if (pen.PaintsNothing && brush.PaintsNothing) return true;
+  // Vertices sit on pixel centres. Anything farther out than the pen can
+  // reach into the clip rectangle is cut away first.
+  std::vector<headless::detail::PointD> polygon;
+  polygon.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    polygon.push_back({static_cast<double>(points[i].x + target->OriginX) + 0.5,
+                       static_cast<double>(points[i].y + target->OriginY) + 0.5});
+  }
+  const double margin = pen.PenWidth + 2.0;
+  polygon = headless::detail::ClipPolygonToBox(std::move(polygon), target->Clip.left - margin,
+                                                target->Clip.top - margin, target->Clip.right + margin,
+                                                target->Clip.bottom + margin);
+  if (polygon.empty() || target->Clip.IsEmpty()) return true;
+
+  cairo_t* cr = cairo_create(target->Surface);
+  cairo_rectangle(cr, target->Clip.left, target->Clip.top, target->Clip.right - target->Clip.left,
+                  target->Clip.bottom - target->Clip.top);
+  cairo_clip(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_move_to(cr, polygon.front().x, polygon.front().y);
+  for (std::size_t i = 1; i < polygon.size(); ++i) cairo_line_to(cr, polygon[i].x, polygon[i].y);
+  cairo_close_path(cr);
+  if (!brush.PaintsNothing) {
+    SetSource(cr, target->Shade(brush.Color));
+    cairo_fill_preserve(cr);
+  }
+  if (!pen.PaintsNothing) {
+    SetSource(cr, target->Shade(pen.Color));
+    cairo_set_line_width(cr, pen.PenWidth);
+    // Round joins end a one-pixel edge at its corner pixel, as GDI's
+    // lines do; mitres would overshoot sharp corners.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_destroy(cr);
+  return true;
+}
+
+bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle source, int sourceX, int sourceY,
+                   std::uint32_t rop) {
+  const auto to = TargetOf(dest, "BitBlt");
+  const auto from = TargetOf(source, "BitBlt");
+  if (!to || !from) return false;
+  if (rop != Rop::SrcCopy) {
+    headless::detail::ReportGdiError("BitBlt: only SRCCOPY is drawn by the headless GDI");
+    return false;
+  }
+  if (width <= 0 || height <= 0) return true;
+  // The source rectangle, moved onto the destination image, limits the copy
+  // as much as the destination's own clip does.
+  const Box wanted = to->ToImage(x, y, std::int64_t{x} + width, std::int64_t{y} + height);
+  const std::int64_t shiftX = wanted.left - (sourceX + from->OriginX);
+  const std::int64_t shiftY = wanted.top - (sourceY + from->OriginY);
+  const TRect area = Within(
+      {std::max<std::int64_t>(wanted.left, from->Clip.left + shiftX),
+       std::max<std::int64_t>(wanted.top, from->Clip.top + shiftY),
+       std::min<std::int64_t>(wanted.right, from->Clip.right + shiftX),
+       std::min<std::int64_t>(wanted.bottom, from->Clip.bottom + shiftY)},
+      to->Clip);
+  if (area.IsEmpty()) return true;
+
+  const auto columns = static_cast<std::size_t>(area.right - area.left);
+  const auto rows = static_cast<std::size_t>(area.bottom - area.top);
+  // Through a buffer, so that a copy within one image may overlap itself.
+  std::vector<std::uint32_t> pixels(columns * rows);
+  cairo_surface_flush(from->Surface);
+  const unsigned char* sourceData = cairo_image_surface_get_data(from->Surface);
+  const int sourceStride = cairo_image_surface_get_stride(from->Surface);
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::int64_t sy = area.top + static_cast<std::int64_t>(row) - shiftY;
+    const std::int64_t sx = area.left - shiftX;
+    std::memcpy(&pixels[row * columns], sourceData + sy * sourceStride + sx * 4, columns * 4);
+  }
+  if (to->Monochrome && !from->Monochrome) {
+    for (std::uint32_t& pixel : pixels) {
+      pixel = headless::detail::ToPixel(headless::detail::ToMonochrome(headless::detail::FromPixel(pixel)));
+    }
+  }
+  cairo_surface_flush(to->Surface);
+  unsigned char* destData = cairo_image_surface_get_data(to->Surface);
+  const int destStride = cairo_image_surface_get_stride(to->Surface);
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::int64_t dy = area.top + static_cast<std::int64_t>(row);
+    std::memcpy(destData + dy * destStride + std::int64_t{area.left} * 4, &pixels[row * columns], columns * 4);
+  }
+  cairo_surface_mark_dirty_rectangle(to->Surface, area.left, area.top, area.right - area.left,
+                                     area.bottom - area.top);
+  return true;
+}
+
+}  // namespace fw::backend

@@ -1,0 +1,46 @@
+#include "framework/headless/surface_access.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/headless/pixel_format.h"
+
+namespace fw::headless::detail {
+
+TRect SurfaceBounds(cairo_surface_t* surface) {
+  return {0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+}
+
+TRect Intersect(const TRect& a, const TRect& b) {
+  const TRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                     std::min(a.bottom, b.bottom)};
+  return common.IsEmpty() ? TRect{} : common;
+}
+
+void FillPixels(cairo_surface_t* surface, const TRect& rect, ColorRef color) {
+  const TRect area = Intersect(rect, SurfaceBounds(surface));
+  if (area.IsEmpty()) return;
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const std::uint32_t pixel = ToPixel(color);
+  for (int y = area.top; y < area.bottom; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    std::fill(row + area.left, row + area.right, pixel);
+  }
+  cairo_surface_mark_dirty_rectangle(surface, area.left, area.top, area.right - area.left, area.bottom - area.top);
+}
+
+ColorRef ReadPixel(cairo_surface_t* surface, int x, int y) {
+  const TRect bounds = SurfaceBounds(surface);
+  if (x < bounds.left || y < bounds.top || x >= bounds.right || y >= bounds.bottom) return InvalidColor;
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  std::uint32_t pixel;
+  std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4,
+              sizeof pixel);
+  return FromPixel(pixel);
+}
+
+}  // namespace fw::headless::detail
