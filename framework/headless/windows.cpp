@@ -165,7 +165,10 @@ void ValidateWindow(WindowRecord& record) {
 
 void InvalidateWholeClient(WindowRecord& record, bool erase) {
   const TRect client = ClientRect(record);
-  if (client.IsEmpty()) return;
+  if (client.IsEmpty()) {
+    ValidateWindow(record);  // nothing there to paint
+    return;
+  }
   record.Invalid = true;
   record.InvalidBox = client;
   record.EraseRequested = record.EraseRequested || erase;
@@ -382,15 +385,8 @@ bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int
   if (!(flags & Swp::NoZOrder) && insertAfter == nullptr) BringToTop(*record);
 
   const bool sizeChanged = record->Info.Rect.Width() != old.Width() || record->Info.Rect.Height() != old.Height();
+  // The whole new client area, which also drops what lay outside it.
   if (sizeChanged && record->Info.Visible) InvalidateWholeClient(*record, true);
-  if (sizeChanged && record->Invalid) {
-    // The invalid box stays within the new client area.
-    const TRect client = ClientRect(*record);
-    TRect& box = record->InvalidBox;
-    box = {std::max(box.left, client.left), std::max(box.top, client.top), std::min(box.right, client.right),
-           std::min(box.bottom, client.bottom)};
-    if (box.IsEmpty()) ValidateWindow(*record);
-  }
 
   if (!(flags & Swp::NoMove)) SendToWindow(window, Wm::Move, 0, ClientOriginParam(*record));
   if (!(flags & Swp::NoSize)) {
