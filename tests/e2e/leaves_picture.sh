@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The leaves under Wine: with fifty leaves set in WIN.INI the screen shows
+# flat leaves in several colours on black, two screenshots a frame apart
+# differ, and a mouse movement still ends the saver with status 0.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/leaves_checks.bash"
+e2e_setup
+e2e_ensure_display
+
+e2e_write_settings "Vitesse=30" "Nombre=50" "Rotations=3 2" "NbSec0CPU=0"
+e2e_move_mouse 512 384
+e2e_start_saver /s
+e2e_wait_fullscreen_window 20
+sleep 2  # the leaves come from the depth; let a few be near
+
+e2e_screenshot leaves-1
+first=$E2E_SCREENSHOT
+sleep 0.1
+e2e_screenshot leaves-2
+second=$E2E_SCREENSHOT
+
+leaves_expect_leaves_on_black "$first"
+leaves_expect_leaves_on_black "$second"
+changed=$(leaves_changed_pixels "$first" "$second")
+[ "$changed" -gt 0 ] || e2e_fail "two screenshots 0.1 s apart are the same: the leaves do not move"
+e2e_note "$changed pixels changed between the two screenshots"
+
+e2e_move_mouse
+e2e_expect_exit 0 5
+echo "leaves picture: passed"
