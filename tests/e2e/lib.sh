@@ -153,6 +153,26 @@ e2e_screen_geometry() {
   e2e_window_geometry "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
 }
 
+# Waits up to SECONDS (default 15) for any mapped window of the program
+# (the settings dialog, say); sets E2E_WINDOW to the first one found.
+e2e_wait_window() {
+  local seconds=${1:-15}
+  local deadline=$(($(date +%s%N) + seconds * 1000000000))
+  local windows
+  while [ "$(date +%s%N)" -lt $deadline ]; do
+    windows=$(e2e_saver_windows)
+    if [ -n "$windows" ]; then
+      E2E_WINDOW=$(head -n 1 <<<"$windows")
+      return 0
+    fi
+    if [ -s "$E2E_STATUS_FILE" ]; then
+      e2e_fail "the program ended with status $(cat "$E2E_STATUS_FILE") before showing a window"
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no window of the program appeared within $seconds s"
+}
+
 # Waits up to SECONDS (default 15) for a saver window that covers the whole
 # screen; sets E2E_WINDOW. Fails, naming what it saw, if none appears.
 e2e_wait_fullscreen_window() {
