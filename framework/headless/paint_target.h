@@ -13,7 +13,8 @@ DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect
 void CloseWindowDc(DcHandle dc);
 
 // Makes a fresh, black screen image of the desktop size and clears the GDI
-// error log. Objects and contexts still alive are kept (and counted).
+// error log (whether errors are collected or abort stays as it was).
+// Objects and contexts still alive are kept (and counted).
 void ResetDrawing(int desktopWidth, int desktopHeight);
 
 }  // namespace fw::headless::detail

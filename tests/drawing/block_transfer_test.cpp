@@ -1,6 +1,8 @@
 // BitBlt between the screen and bitmaps in memory contexts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "framework/backend.h"
@@ -72,6 +74,9 @@ struct EmptyCopy {
   int Width;
   int Height;
 };
+
+// Tests are listed under their case names.
+void PrintTo(const EmptyCopy& c, std::ostream* out) { *out << c.Name; }
 
 class EmptyBlitTest : public BlitTest, public ::testing::WithParamInterface<EmptyCopy> {};
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -112,6 +114,9 @@ struct MisuseCase {
   std::function<void()> Misuse;
   const char* Report;
 };
+
+// Tests are listed under their case names.
+void PrintTo(const MisuseCase& c, std::ostream* out) { *out << c.Name; }
 
 class MisuseTest : public DrawingTest, public ::testing::WithParamInterface<MisuseCase> {};
 

@@ -1,6 +1,8 @@
 // Reading and editing WIN.INI text, as the profile functions do.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 
@@ -20,6 +22,9 @@ struct ReadCase {
   const char* Key;
   std::optional<std::string> Expected;
 };
+
+// Tests are listed under their case names.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.Name; }
 
 class FindValueTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -63,6 +68,8 @@ struct EditCase {
   const char* Value;
   const char* After;
 };
+
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.Name; }
 
 class WithValueTest : public ::testing::TestWithParam<EditCase> {};
 

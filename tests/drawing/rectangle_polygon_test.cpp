@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <set>
 #include <utility>
@@ -24,6 +26,9 @@ struct RectangleCase {
   fw::TRect Rect;
   std::vector<std::string> Expected;
 };
+
+// Tests are listed under their case names.
+void PrintTo(const RectangleCase& c, std::ostream* out) { *out << c.Name; }
 
 class RectangleTest : public DrawingTest, public ::testing::WithParamInterface<RectangleCase> {};
 
