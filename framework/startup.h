@@ -13,7 +13,7 @@ namespace fw {
 
 struct TStartupRecord {
   InstanceHandle Instance = nullptr;
-  int ShowCommand = 0;
+  int ShowCommand = 10;  // SW_SHOWDEFAULT, what the start-up passes
   std::string CommandLineText;  // the command line without the program name
 };
 
