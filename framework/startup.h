@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/constants.h"
 #include "framework/types.h"
 
 // The program's entry, defined by the program. Its result is the exit status.
@@ -13,7 +14,7 @@ namespace fw {
 
 struct TStartupRecord {
   InstanceHandle Instance = nullptr;
-  int ShowCommand = 10;  // SW_SHOWDEFAULT, what the start-up passes
+  int ShowCommand = Sw::ShowDefault;
   std::string CommandLineText;  // the command line without the program name
 };
 
