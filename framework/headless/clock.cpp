@@ -29,7 +29,10 @@ void AdvanceTicks(std::uint32_t milliseconds) {
   detail::NoteActivity();
 }
 
-void SetTickAutoAdvance(std::uint32_t millisecondsPerRead) { detail::State().TickStep = millisecondsPerRead; }
+void SetTickAutoAdvance(std::uint32_t millisecondsPerRead) {
+  detail::State().TickStep = millisecondsPerRead;
+  detail::NoteActivity();
+}
 
 std::uint32_t PeekTickCount() { return detail::State().Ticks; }
 

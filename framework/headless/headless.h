@@ -68,7 +68,7 @@ struct WindowInfo {
   WindowHandle Handle = nullptr;
   std::string ClassName;
   std::string Title;
-  std::uint32_t Style = 0;
+  std::uint32_t Style = 0;  // as created; visibility is Visible
   std::uint32_t ExStyle = 0;
   TRect Rect;  // screen coordinates
   bool Visible = false;
@@ -77,6 +77,8 @@ struct WindowInfo {
   bool IsDialog = false;
 };
 std::vector<WindowInfo> Windows();  // every window made since Reset, in creation order
+// The record of a window made since Reset, destroyed or not; it stays
+// valid until the next Reset. Null for any other handle.
 const WindowInfo* FindWindowInfo(WindowHandle window);
 // A window of the dialog class with this title, as FindWindowByAtom finds
 // it: for tests that need a "Desktop" window to exist.

@@ -62,7 +62,10 @@ namespace fw::headless {
 
 using namespace fw::headless::detail;
 
-void SetCursorPosition(TPoint point) { State().Cursor = OnScreen(point); }
+void SetCursorPosition(TPoint point) {
+  State().Cursor = OnScreen(point);
+  NoteActivity();
+}
 
 int CursorShowCount() { return State().CursorCount; }
 

@@ -4,6 +4,7 @@
 //
 // Where Windows leaves room, or where this platform keeps things simple:
 // - No frame is modelled: the client area is the whole window rectangle.
+//   A child window's position is taken in screen coordinates too.
 // - CW_USEDEFAULT gives the position (0, 0); as a size it gives 0 x 0 for
 //   popup and child windows and three quarters of the desktop for
 //   overlapped windows. Negative sizes count as 0.
