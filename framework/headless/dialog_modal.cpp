@@ -1,0 +1,174 @@
+// Modal dialogs of the headless platform (DialogBoxParam, EndDialog).
+//
+// RunModalDialog makes a window of the dialog class from the compiled
+// template, owned by the owner and bound to the dialog object, sends it
+// WM_INITDIALOG, shows it and runs its own loop over the platform's queue
+// until EndModalDialog, calling the wait handler whenever nothing is
+// queued. The loop does what IsDialogMessage does for the two keys a
+// dialog answers by itself: Enter clicks the default push button (IDOK
+// when there is none), Escape sends IDCANCEL. WM_QUIT ends the loop and
+// is posted again, as the dialog manager does. The window is destroyed
+// before the call returns the code given to EndModalDialog.
+//
+// The dialog's default processing (DefDlgProc) turns the close box
+// (WM_SYSCOMMAND SC_CLOSE) into WM_CLOSE and WM_CLOSE into IDCANCEL.
+//
+// Positions: dialog units become pixels with the base units of 8-point
+// "MS Sans Serif" (6 x 13 pixels), counted from the owner's top left
+// corner, or the screen's without an owner.
+#include <algorithm>
+
+#include "framework/backend.h"
+#include "framework/headless/dialog_state.h"
+#include "framework/headless/window_registry.h"
+#include "framework/system.h"
+
+namespace fw::headless::detail {
+
+namespace {
+
+constexpr int BaseUnitX = 6;
+constexpr int BaseUnitY = 13;
+constexpr std::uint32_t ButtonTypeMask = 0x000F;
+constexpr std::uint32_t DefPushButton = 0x0001;
+constexpr std::uint16_t ButtonClicked = 0;  // BN_CLICKED
+
+// MapDialogRect: rounded, as MulDiv rounds.
+std::int32_t HorizontalPixels(std::int32_t units) { return (units * BaseUnitX + (units >= 0 ? 2 : -2)) / 4; }
+std::int32_t VerticalPixels(std::int32_t units) { return (units * BaseUnitY + (units >= 0 ? 4 : -4)) / 8; }
+
+TRect ScreenRect(const DialogTemplate& dialogTemplate, WindowHandle owner) {
+  TPoint origin;
+  if (const WindowInfo* ownerInfo = FindWindowInfo(owner)) origin = {ownerInfo->Rect.left, ownerInfo->Rect.top};
+  const std::int32_t left = origin.x + HorizontalPixels(dialogTemplate.X);
+  const std::int32_t top = origin.y + VerticalPixels(dialogTemplate.Y);
+  return {left, top, left + HorizontalPixels(dialogTemplate.Cx), top + VerticalPixels(dialogTemplate.Cy)};
+}
+
+std::vector<ControlRecord> ControlsOf(const DialogTemplate& dialogTemplate) {
+  std::vector<ControlRecord> controls;
+  for (const DialogControlTemplate& control : dialogTemplate.ControlList()) {
+    controls.push_back({control.Id, control.ClassName, control.Text, control.Style,
+                        {control.X, control.Y, control.X + control.Cx, control.Y + control.Cy}});
+  }
+  return controls;
+}
+
+int DefaultButtonId(const RunningDialog& dialog) {
+  for (const ControlRecord& control : dialog.Controls) {
+    if (control.ClassName == "Button" && (control.Style & ButtonTypeMask) == DefPushButton) return control.Id;
+  }
+  return Id::Ok;
+}
+
+WParam CommandParam(int id, std::uint16_t code) {
+  return static_cast<WParam>(static_cast<std::uint16_t>(id)) | (static_cast<WParam>(code) << 16);
+}
+
+// The keys IsDialogMessage answers itself; true when the message was one.
+bool HandleDialogKey(const RunningDialog& dialog, const TQueuedMessage& msg) {
+  if (msg.Window != dialog.Handle || msg.Message != Wm::KeyDown) return false;
+  if (msg.wParam == Vk::Return) {
+    SendToWindow(dialog.Handle, Wm::Command, CommandParam(DefaultButtonId(dialog), ButtonClicked), 0);
+    return true;
+  }
+  if (msg.wParam == Vk::Escape) {
+    SendToWindow(dialog.Handle, Wm::Command, CommandParam(Id::Cancel, ButtonClicked), 0);
+    return true;
+  }
+  return false;
+}
+
+LResult DialogDefaultProcessing(const TMessage& msg) {
+  if (msg.Message == Wm::SysCommand && (msg.wParam & Sc::CommandMask) == Sc::Close) {
+    SendToWindow(msg.Window, Wm::Close);
+  } else if (msg.Message == Wm::Close) {
+    PostWindowMessage(msg.Window, Wm::Command, CommandParam(Id::Cancel, ButtonClicked), 0);
+  }
+  return 0;
+}
+
+// Takes the dialog off the list of running ones however its run ends.
+struct RunningEntry {
+  RunningDialog& Dialog;
+  explicit RunningEntry(RunningDialog& dialog) : Dialog(dialog) { Dialogs().Running.push_back(&dialog); }
+  ~RunningEntry() {
+    auto& running = Dialogs().Running;
+    running.erase(std::remove(running.begin(), running.end(), &Dialog), running.end());
+  }
+  RunningEntry(const RunningEntry&) = delete;
+  RunningEntry& operator=(const RunningEntry&) = delete;
+};
+
+void RecordResult(std::size_t runIndex, int result) {
+  auto& runs = Dialogs().Runs;
+  if (runIndex < runs.size()) runs[runIndex].Result = result;
+}
+
+}  // namespace
+
+}  // namespace fw::headless::detail
+
+namespace fw::backend {
+
+using namespace fw::headless;
+using namespace fw::headless::detail;
+
+int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle instance, WindowHandle owner) {
+  (void)instance;  // the program has one set of resources
+  auto& runs = Dialogs().Runs;
+  runs.push_back({templateName ? templateName : "", owner, std::nullopt});
+  const std::size_t runIndex = runs.size() - 1;
+  const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName);
+  if (!dialogTemplate) {
+    RecordResult(runIndex, -1);
+    return -1;
+  }
+
+  RunningDialog running;
+  running.Owner = owner;
+  running.Template = dialogTemplate;
+  running.Controls = ControlsOf(*dialogTemplate);
+  running.RunIndex = runIndex;
+
+  DialogWindowSpec spec;
+  spec.Title = dialogTemplate->Caption;
+  spec.Style = dialogTemplate->Style;
+  spec.ExStyle = dialogTemplate->ExStyle;
+  spec.Rect = ScreenRect(*dialogTemplate, owner);
+  spec.Owner = owner;
+  spec.Object = &dialog;
+  spec.Default = DialogDefaultProcessing;
+  running.Handle = CreateDialogWindow(spec);
+  const RunningEntry entry(running);
+
+  SendToWindow(running.Handle, Wm::InitDialog, 0, reinterpret_cast<LParam>(&dialog));
+  if (!running.Ended) ShowWindowHandle(running.Handle, Sw::ShowNormal);
+  while (!running.Ended && IsLiveWindow(running.Handle)) {
+    TQueuedMessage msg;
+    if (!PeekAndRemove(msg)) {
+      WaitForMessage();
+      continue;
+    }
+    if (msg.Message == Wm::Quit) {
+      PostQuit(static_cast<int>(static_cast<std::intptr_t>(msg.wParam)));
+      break;
+    }
+    if (!HandleDialogKey(running, msg)) Dispatch(msg);
+  }
+  DestroyWindowHandle(running.Handle);
+  RecordResult(runIndex, running.Result);
+  return running.Result;
+}
+
+void EndModalDialog(WindowHandle dialog, int result) {
+  RunningDialog* running = FindRunningDialog(dialog);
+  if (!running) return;
+  // As EndDialog, a later call replaces the code.
+  running->Ended = true;
+  running->Result = result;
+  // EndDialog hides the dialog at once; the loop destroys it.
+  ShowWindowHandle(dialog, Sw::Hide);
+}
+
+}  // namespace fw::backend
