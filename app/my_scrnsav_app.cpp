@@ -1,7 +1,8 @@
 #include "app/my_scrnsav_app.h"
 
+#include "config/scrnsav_dlg.h"
 #include "leaves/anim_window.h"
 
 void TMyScrnSavApp::CreateSaverWindow() { SaverWindow = new animWindow(nullptr, "EncranVeille.Orvalie", nullptr); }
 
-void TMyScrnSavApp::CreateConfigDialog() {}
+void TMyScrnSavApp::CreateConfigDialog() { ConfigDialog.reset(new TScrnSavDlg(nullptr, "IDD_CONFIGURE", this)); }
