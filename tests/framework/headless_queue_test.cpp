@@ -46,11 +46,12 @@ class QueueTest : public HeadlessTest {
     fw::TRect Rect;
     bool Erase;
   };
-  PaintResult Validate() {
+  PaintResult Validate() { return Validate(window.GetHandle()); }
+  static PaintResult Validate(fw::WindowHandle handle) {
     PaintResult result{};
     void* state = nullptr;
-    backend::BeginPaint(window.GetHandle(), result.Rect, result.Erase, state);
-    backend::EndPaint(window.GetHandle(), state);
+    backend::BeginPaint(handle, result.Rect, result.Erase, state);
+    backend::EndPaint(handle, state);
     return result;
   }
 
@@ -223,6 +224,31 @@ TEST_F(QueueTest, DestroyingAWindowDropsItsQueuedMessagesAndItsPaint) {
   // Posting to it now fails, and is still logged.
   EXPECT_FALSE(fw::PostWindowMessage(gone, UserMessage, 0, 0));
   EXPECT_EQ(headless::PostedMessages().back().Window, gone);
+}
+
+TEST_F(QueueTest, InvalidatingNoWindowInvalidatesEveryWindowAndTheTopmostPaintsFirst) {
+  RecordingWindow top;
+  top.Attr.Style = fw::Ws::Popup;
+  top.Attr.W = 50;
+  top.Attr.H = 50;
+  ASSERT_TRUE(top.Create());
+  top.Show(fw::Sw::Show);
+  Validate(top.GetHandle());
+
+  EXPECT_TRUE(fw::InvalidateWindowRect(nullptr, nullptr, false));
+  fw::TRect box;
+  EXPECT_TRUE(headless::InvalidBox(Handle(), box));
+  EXPECT_TRUE(headless::InvalidBox(top.GetHandle(), box));
+  EXPECT_EQ(Peek()->Window, top.GetHandle());
+  backend::Dispatch({top.GetHandle(), fw::Wm::Paint, 0, 0});
+  EXPECT_EQ(Peek()->Window, Handle());
+}
+
+TEST_F(QueueTest, InvalidatingADestroyedWindowFails) {
+  const fw::WindowHandle gone = Handle();
+  window.Destroy();
+  EXPECT_FALSE(fw::InvalidateWindowRect(gone, nullptr, false));
+  EXPECT_EQ(headless::Invalidations().size(), 1u);  // still logged
 }
 
 TEST_F(QueueTest, ThreadMessagesAreQueuedAndDispatchedToNobody) {

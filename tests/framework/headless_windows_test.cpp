@@ -347,6 +347,7 @@ TEST_F(HeadlessTest, FindWindowByAtomFindsLiveTopLevelDialogWindowsByTitle) {
   EXPECT_EQ(fw::FindWindowByAtom(fw::DialogClassAtom, "DESKTOP"), newer);  // as FindWindow: any case
   EXPECT_EQ(fw::FindWindowByAtom(fw::DialogClassAtom, "Autre"), other);
   EXPECT_EQ(fw::FindWindowByAtom(fw::DialogClassAtom, "Deskto"), nullptr);
+  EXPECT_EQ(fw::FindWindowByAtom(fw::DialogClassAtom, nullptr), other);  // no title: any, topmost first
   EXPECT_EQ(fw::FindWindowByAtom(0x8001, "Desktop"), nullptr);
 
   backend::DestroyWindowHandle(newer);
