@@ -259,6 +259,7 @@ WindowHandle CreateWindowFor(TWindow& window, const std::string& className, Inst
   FindRecord(handle)->Instance = instance;
 
   if (SendToWindow(handle, Wm::NcCreate) == 0) {
+    if (WindowRecord* record = FindLiveRecord(handle)) record->BeingDestroyed = true;
     {
       DestructionGuard guard{handle};
       SendToWindow(handle, Wm::NcDestroy);
