@@ -185,29 +185,29 @@ bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle 
       to->Clip);
   if (area.IsEmpty()) return true;
 
-  const auto columns = static_cast<std::size_t>(area.right - area.left);
-  const auto rows = static_cast<std::size_t>(area.bottom - area.top);
-  // Through a buffer, so that a copy within one image may overlap itself.
-  std::vector<std::uint32_t> pixels(columns * rows);
+  const auto bytes = static_cast<std::size_t>(area.right - area.left) * 4;
   cairo_surface_flush(from->Surface);
-  const unsigned char* sourceData = cairo_image_surface_get_data(from->Surface);
-  const int sourceStride = cairo_image_surface_get_stride(from->Surface);
-  for (std::size_t row = 0; row < rows; ++row) {
-    const std::int64_t sy = area.top + static_cast<std::int64_t>(row) - shiftY;
-    const std::int64_t sx = area.left - shiftX;
-    std::memcpy(&pixels[row * columns], sourceData + sy * sourceStride + sx * 4, columns * 4);
-  }
-  if (to->Monochrome && !from->Monochrome) {
-    for (std::uint32_t& pixel : pixels) {
-      pixel = headless::detail::ToPixel(headless::detail::ToMonochrome(headless::detail::FromPixel(pixel)));
-    }
-  }
   cairo_surface_flush(to->Surface);
+  const unsigned char* sourceData = cairo_image_surface_get_data(from->Surface);
+  const std::int64_t sourceStride = cairo_image_surface_get_stride(from->Surface);
   unsigned char* destData = cairo_image_surface_get_data(to->Surface);
-  const int destStride = cairo_image_surface_get_stride(to->Surface);
-  for (std::size_t row = 0; row < rows; ++row) {
-    const std::int64_t dy = area.top + static_cast<std::int64_t>(row);
-    std::memcpy(destData + dy * destStride + std::int64_t{area.left} * 4, &pixels[row * columns], columns * 4);
+  const std::int64_t destStride = cairo_image_surface_get_stride(to->Surface);
+  // Within one image the rows go in the order that reads each source row
+  // before it is overwritten; memmove takes care of overlap within a row.
+  const bool upward = from->Surface == to->Surface && shiftY > 0;
+  const std::int64_t rows = area.bottom - area.top;
+  for (std::int64_t i = 0; i < rows; ++i) {
+    const std::int64_t dy = upward ? area.bottom - 1 - i : area.top + i;
+    unsigned char* destRow = destData + dy * destStride + std::int64_t{area.left} * 4;
+    std::memmove(destRow, sourceData + (dy - shiftY) * sourceStride + (area.left - shiftX) * 4, bytes);
+    if (to->Monochrome && !from->Monochrome) {
+      for (std::size_t offset = 0; offset < bytes; offset += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, destRow + offset, 4);
+        pixel = headless::detail::ToPixel(headless::detail::ToMonochrome(headless::detail::FromPixel(pixel)));
+        std::memcpy(destRow + offset, &pixel, 4);
+      }
+    }
   }
   cairo_surface_mark_dirty_rectangle(to->Surface, area.left, area.top, area.right - area.left,
                                      area.bottom - area.top);

@@ -24,10 +24,11 @@ void FillPixels(cairo_surface_t* surface, const TRect& rect, ColorRef color) {
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const std::uint32_t pixel = ToPixel(color);
-  for (int y = area.top; y < area.bottom; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    std::fill(row + area.left, row + area.right, pixel);
-  }
+  // One row by pixels, the others copied from it.
+  const auto rowAt = [&](int y) { return data + static_cast<std::ptrdiff_t>(y) * stride + std::ptrdiff_t{area.left} * 4; };
+  const auto bytes = static_cast<std::size_t>(area.right - area.left) * 4;
+  for (std::size_t offset = 0; offset < bytes; offset += 4) std::memcpy(rowAt(area.top) + offset, &pixel, 4);
+  for (int y = area.top + 1; y < area.bottom; ++y) std::memcpy(rowAt(y), rowAt(area.top), bytes);
   cairo_surface_mark_dirty_rectangle(surface, area.left, area.top, area.right - area.left, area.bottom - area.top);
 }
 

@@ -149,6 +149,21 @@ TEST_F(BlitTest, OverlappingCopyWithinTheScreenMovesThePicture) {
   EXPECT_EQ(fw::headless::ScreenPixel(22, 22), White);
 }
 
+TEST_F(BlitTest, OverlappingCopyUpwardMovesThePicture) {
+  {
+    fw::TScreenDC screen;
+    screen.SelectObject(fw::TBrush(fw::TColor(Red)));
+    screen.SelectObject(fw::TPen(fw::TColor(Red)));
+    screen.Rectangle(10, 10, 20, 20);
+    screen.BitBlt(7, 8, 20, 20, screen, 10, 10);
+  }
+  EXPECT_EQ(fw::headless::ScreenPixel(7, 8), Red);
+  EXPECT_EQ(fw::headless::ScreenPixel(16, 17), Red);
+  EXPECT_EQ(fw::headless::ScreenPixel(17, 17), White);
+  EXPECT_EQ(fw::headless::ScreenPixel(16, 18), White);
+  EXPECT_EQ(fw::headless::ScreenPixel(19, 19), White);  // inside the copy, from white source
+}
+
 TEST_F(BlitTest, WindowContextCopyStaysInsideThePaintRectangle) {
   PaintBitmap(Green);
   const fw::DcHandle dc = fw::headless::detail::OpenWindowDc({8, 4, 40, 30}, {2, 3, 6, 5});
