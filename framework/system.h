@@ -33,7 +33,7 @@ bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int
 // FindWindow with the class given as an integer atom.
 WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title);
 
-// MessageBox; returns the button pressed.
+// MessageBox; returns the button pressed. The texts are UTF-8.
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags);
 
 }  // namespace fw

@@ -1,6 +1,8 @@
 // The window system's services of framework/system.h.
 #include "framework/system.h"
 
+#include <string>
+
 #include "framework/win32/win32_api.h"
 
 namespace fw {
@@ -51,7 +53,29 @@ WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {
   return FromHwnd(FindWindowA(MAKEINTATOM(classAtom), title));
 }
 
+namespace {
+// A UTF-8 text as UTF-16; false when it is not valid UTF-8.
+bool Utf8ToWide(const char* text, std::wstring& wide) {
+  wide.clear();
+  if (!text || !*text) return true;
+  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+  if (size <= 0) return false;
+  wide.resize(static_cast<std::size_t>(size));
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.data(), size);
+  wide.resize(static_cast<std::size_t>(size) - 1);
+  return true;
+}
+}  // namespace
+
+// The program's texts are UTF-8 and shown as such whatever the ANSI code
+// page; a text that is not UTF-8 goes to the ANSI box as it is.
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
+  std::wstring wideText;
+  std::wstring wideCaption;
+  if (Utf8ToWide(text, wideText) && Utf8ToWide(caption, wideCaption)) {
+    return MessageBoxW(ToHwnd(owner), text ? wideText.c_str() : nullptr, caption ? wideCaption.c_str() : nullptr,
+                       flags);
+  }
   return MessageBoxA(ToHwnd(owner), text, caption, flags);
 }
 
