@@ -7,14 +7,18 @@
 // key would make, and the dialog manager's own loop delivers it.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/scrnsav_dlg.h"
 #include "framework/dialog.h"
+#include "framework/system.h"
 #include "framework/win32/win32_api.h"
 #include "res/resource.h"
 #include "tests/win32/win32_test_support.h"
@@ -237,6 +241,86 @@ TEST_F(ConfigDialogOnWindows, EscapeStoresNothing) {
   });
   EXPECT_EQ(dialog.Execute(), IDCANCEL);
   EXPECT_EQ(Stored("Nombre"), "<missing>");
+}
+
+// A top-level dialog window with this caption that is not the
+// configuration dialog, which has the same caption.
+HWND FindMessageBox(const std::wstring& caption) {
+  for (HWND window = FindWindowExW(nullptr, nullptr, L"#32770", caption.c_str()); window;
+       window = FindWindowExW(nullptr, window, L"#32770", caption.c_str())) {
+    if (!GetDlgItem(window, IDC_NOMBRE)) return window;
+  }
+  return nullptr;
+}
+
+// Answers the first message box titled `caption` that appears within ten
+// seconds: notes its text and owner, and presses its OK button.
+class TMessageBoxWatcher {
+ public:
+  explicit TMessageBoxWatcher(std::wstring caption)
+      : Thread([this, caption = std::move(caption)] {
+          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+          while (!Stop && std::chrono::steady_clock::now() < deadline) {
+            if (HWND box = FindMessageBox(caption)) {
+              wchar_t text[256] = {};
+              GetDlgItemTextW(box, 0xFFFF, text, 256);  // the box's text control
+              Text = text;
+              Owner = GetWindow(box, GW_OWNER);
+              Seen = true;
+              PostMessageW(box, WM_COMMAND, IDOK, 0);
+              return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
+  // Once the box has been answered, or on giving up.
+  void Finish() {
+    Stop = true;
+    if (Thread.joinable()) Thread.join();
+  }
+  ~TMessageBoxWatcher() { Finish(); }
+
+  std::wstring Text;
+  HWND Owner = nullptr;
+  std::atomic<bool> Seen{false};
+
+ private:
+  std::atomic<bool> Stop{false};
+  std::thread Thread;
+};
+
+// A write that fails is reported in a box owned by the dialog, in French
+// with the right letters, and OK still closes the dialog. WIN.INI is made
+// a folder for the test, which no write gets through, not even as root.
+TEST_F(ConfigDialogOnWindows, FailedWriteIsReportedInFrench) {
+  char windowsFolder[MAX_PATH];
+  GetWindowsDirectoryA(windowsFolder, MAX_PATH);
+  const std::string winIni = std::string(windowsFolder) + "\\win.ini";
+  const std::string keptAside = winIni + ".kept-by-dialog-test";
+  ASSERT_TRUE(MoveFileA(winIni.c_str(), keptAside.c_str()));
+  struct PutBack {
+    const std::string& WinIni;
+    const std::string& KeptAside;
+    ~PutBack() {
+      RemoveDirectoryA(WinIni.c_str());
+      MoveFileA(KeptAside.c_str(), WinIni.c_str());
+    }
+  } putBack{winIni, keptAside};
+  ASSERT_TRUE(CreateDirectoryA(winIni.c_str(), nullptr));
+  ASSERT_FALSE(WriteProfileStringA(Section, "Probe", "1")) << "WIN.INI was written all the same";
+
+  TMessageBoxWatcher watcher(L"\u00C9cran de veille Orvalie");
+  win32_test::TWatchdog watchdog;
+  HWND dialogWindow = nullptr;
+  TScriptedConfigDialog dialog([&](HWND window) {
+    dialogWindow = window;
+    PostClose(window, Close::Enter);
+  });
+  EXPECT_EQ(dialog.Execute(), IDOK);
+  watcher.Finish();
+  ASSERT_TRUE(watcher.Seen) << "no message box appeared";
+  EXPECT_EQ(watcher.Text, L"Les r\u00E9glages n'ont pas pu \u00EAtre enregistr\u00E9s.");
+  EXPECT_EQ(watcher.Owner, dialogWindow);
 }
 
 }  // namespace
