@@ -39,9 +39,11 @@ TDC::~TDC() {
   OwnedBrush.reset();
 }
 
-void TDC::SelectHandle(Kind kind, GdiHandle handle) {
+bool TDC::SelectHandle(Kind kind, GdiHandle handle) {
   const GdiHandle previous = backend::SelectGdiObject(Handle, handle);
+  if (!previous) return false;  // refused: the old selection stands
   if (!Initial[kind]) Initial[kind] = previous;
+  return true;
 }
 
 void TDC::RestoreKind(Kind kind) {
@@ -52,25 +54,22 @@ void TDC::RestoreKind(Kind kind) {
 }
 
 void TDC::SelectObject(const TPen& pen) {
-  SelectHandle(PenKind, pen.GetHandle());
-  OwnedPen.reset();
+  if (SelectHandle(PenKind, pen.GetHandle())) OwnedPen.reset();
 }
 
 void TDC::SelectObject(const TBrush& brush) {
-  SelectHandle(BrushKind, brush.GetHandle());
-  OwnedBrush.reset();
+  if (SelectHandle(BrushKind, brush.GetHandle())) OwnedBrush.reset();
 }
 
 void TDC::SelectObject(TPen&& pen) {
   auto owned = std::make_unique<TPen>(std::move(pen));
-  SelectHandle(PenKind, owned->GetHandle());
-  OwnedPen = std::move(owned);  // the pen it replaces is deselected now
+  // The pen it replaces is deselected now and can go.
+  if (SelectHandle(PenKind, owned->GetHandle())) OwnedPen = std::move(owned);
 }
 
 void TDC::SelectObject(TBrush&& brush) {
   auto owned = std::make_unique<TBrush>(std::move(brush));
-  SelectHandle(BrushKind, owned->GetHandle());
-  OwnedBrush = std::move(owned);
+  if (SelectHandle(BrushKind, owned->GetHandle())) OwnedBrush = std::move(owned);
 }
 
 void TDC::SelectObject(const TBitmap& bitmap) { SelectHandle(BitmapKind, bitmap.GetHandle()); }

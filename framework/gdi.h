@@ -110,7 +110,7 @@ class TDC {
 
  private:
   enum Kind { PenKind, BrushKind, FontKind, PaletteKind, BitmapKind, KindCount };
-  void SelectHandle(Kind kind, GdiHandle handle);
+  bool SelectHandle(Kind kind, GdiHandle handle);
   void RestoreKind(Kind kind);
 
   DcHandle Handle;
