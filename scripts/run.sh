@@ -36,6 +36,7 @@ fi
 export ORVALIE_SCR=$saver
 export ORVALIE_WINEPREFIX=$prefix
 export ORVALIE_ARTIFACTS=$root/build/win32/run
+export E2E_KEEP_SETTINGS=1
 # shellcheck source=../tests/e2e/lib.sh
 source tests/e2e/lib.sh
 e2e_setup

@@ -8,6 +8,8 @@
 #   ORVALIE_ARTIFACTS    folder for this test's screenshots and logs
 #   ORVALIE_ARCH         win32 or win64
 # Without DISPLAY the harness starts a private Xvfb with openbox.
+# E2E_KEEP_SETTINGS=1 keeps the saver's WIN.INI section, which the harness
+# otherwise removes at the start and the end of a test.
 #
 # Every check prints "FAIL: reason" and ends the script with status 1.
 
@@ -15,6 +17,7 @@ E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../scripts/xsession.sh
 source "$E2E_LIB_DIR/../../scripts/xsession.sh"
 
+E2E_WINE_RUN=$(cd "$E2E_LIB_DIR/../../scripts" && pwd)/wine-run
 E2E_SAVER_CLASS=
 E2E_PROFILE_SECTION=Ecrandeveille_Sorbel
 
@@ -24,6 +27,7 @@ E2E_STATUS_FILE=
 E2E_WINDOW=
 E2E_SCREENSHOT=
 E2E_OWN_DISPLAY=0
+E2E_KEEP_SETTINGS=${E2E_KEEP_SETTINGS:-0}
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -49,6 +53,9 @@ e2e_setup() {
   E2E_SAVER_CLASS="^${executable//./\\.}\$"
   e2e_wine_env "$ORVALIE_WINEPREFIX"
   trap e2e_cleanup EXIT
+  # The tests share the prefix's WIN.INI: each starts with the saver's
+  # defaults and leaves none of its settings behind.
+  [ "$E2E_KEEP_SETTINGS" = 1 ] || e2e_clear_settings
 }
 
 e2e_wine_env() {
@@ -59,6 +66,7 @@ e2e_wine_env() {
 
 e2e_cleanup() {
   e2e_kill_saver
+  [ "$E2E_KEEP_SETTINGS" = 1 ] || e2e_clear_settings
   if [ "$E2E_OWN_DISPLAY" = 1 ]; then
     xsession_stop
     E2E_OWN_DISPLAY=0
@@ -75,7 +83,8 @@ e2e_ensure_display() {
 
 # --- the saver process ------------------------------------------------------
 
-# Starts the saver in the background with the given arguments. Its output
+# Starts the saver in the background with the given arguments, as a child
+# of E2E_SAVER_PID (pgrep -P finds it). Its output
 # goes to saver.log in the artifact folder; its exit status, once it ends,
 # to a status file that e2e_wait_exit reads.
 e2e_start_saver() {
@@ -88,7 +97,8 @@ e2e_start_saver() {
   local status_file=$E2E_STATUS_FILE
   (
     status=0
-    wine "$ORVALIE_SCR" "$@" >>"$ORVALIE_ARTIFACTS/saver.log" 2>&1 || status=$?
+    "$E2E_WINE_RUN" "$WINEPREFIX" "$ORVALIE_SCR" "$@" \
+      >>"$ORVALIE_ARTIFACTS/saver.log" 2>&1 || status=$?
     echo $status >"$status_file"
   ) &
   E2E_SAVER_PID=$!
