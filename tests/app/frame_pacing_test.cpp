@@ -75,6 +75,7 @@ class PacingTest : public ShellTest, public ::testing::WithParamInterface<std::t
     constexpr std::uint32_t frameDuration = 7;
     app.Record.FrameDuration = frameDuration;
     fw::headless::SetTickCount(c.StartTick);
+    app.ConfigMode = true;
     app.SetUpMainWindow();
     EXPECT_FALSE(app.ConfigMode);
     EXPECT_EQ(app.StartTick, c.StartTick);
@@ -135,11 +136,13 @@ struct CutOffCase {
   std::int32_t Seconds;
   std::uint32_t Used;  // how long after the start the previous frame ended
   bool Frame;
+  std::uint32_t CallDelay = 51;  // from the end of the previous frame to the idle call
 };
 
 const CutOffCase CutOffCases[] = {
     {"NoCutOff", 0, MaxTick, true},
     {"EndedAtTheLimit", 1, 1000, true},
+    {"EndedAtTheLimitCalledLate", 1, 1000, true, 60000},
     {"EndedPastTheLimit", 1, 1001, false},
     {"LongPastTheLimit", 1, MaxTick, false},
     {"MinusOneIsNoCutOff", -1, MaxTick, true},
@@ -162,7 +165,7 @@ TEST_P(CutOffTest, StopsOnceThePreviousFrameEndedPastTheLimit) {
   fw::headless::SetTickCount(start);
   app.SetUpMainWindow();
   app.LastFrameTick = start + c.Used;
-  const std::uint32_t now = app.LastFrameTick + 51;
+  const std::uint32_t now = app.LastFrameTick + c.CallDelay;
   fw::headless::SetTickCount(now);
 
   EXPECT_EQ(app.IdleStep(0), c.Frame);

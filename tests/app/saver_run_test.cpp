@@ -2,8 +2,10 @@
 // the cut-off letting the loop block, and the entry's exit status.
 
 #include <string>
+#include <vector>
 
 #include "app/my_scrnsav_app.h"
+#include "framework/system.h"
 #include "shell_fixture.h"
 #include "test_apps.h"
 
@@ -60,30 +62,49 @@ TEST_P(SaverRunTest, CutOffHaltsTheFramesAndTheLoopWaitsForInput) {
 INSTANTIATE_TEST_SUITE_P(Starts, SaverRunTest, ::testing::Values(0u, 0xFFFFF000u),
                          [](const auto& info) { return info.index == 0 ? "AtZero" : "WrappingDuringTheRun"; });
 
-// A burst of mouse moves queues one WM_CLOSE each; the first one delivered
-// ends the run.
-TEST_F(ShellTest, BurstOfMovesQueuesSeveralClosesAndTheFirstEndsTheRun) {
+// Every qualifying message posts its own WM_CLOSE and the first one
+// delivered ends the run; the others find the window gone. Moves that are
+// posted are all handled before the first close; moves from the input
+// queue wait behind it, as on Windows, so only the first is handled.
+struct BurstCase {
+  const char* Name;
+  bool Posted;
+  int ClosesStillQueued;  // when the first WM_CLOSE is delivered
+};
+
+class BurstTest : public ShellTest, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(BurstTest, FirstCloseDeliveredEndsTheRun) {
   fw::headless::SetCursorPosition({100, 100});
-  fw::headless::SetIdleHandler([done = false]() mutable {
+  bool done = false;
+  fw::headless::SetIdleHandler([&done, posted = GetParam().Posted] {
     if (done) return;
     done = true;
-    for (const auto& info : fw::headless::Windows())
-      for (int step = 1; step <= 3; ++step)
-        fw::headless::QueueInput(info.Handle, fw::Wm::MouseMove, 0, fw::MakeLParam(100 + step, 100));
+    for (const auto& info : fw::headless::Windows()) {
+      for (int step = 1; step <= 3; ++step) {
+        const fw::LParam point = fw::MakeLParam(100 + step, 100);
+        if (posted) {
+          fw::PostWindowMessage(info.Handle, fw::Wm::MouseMove, 0, point);
+        } else {
+          fw::headless::QueueInput(info.Handle, fw::Wm::MouseMove, 0, point);
+        }
+      }
+    }
   });
   TBaseShell app;
   EXPECT_EQ(app.RunChosenMode(), 0);
 
-  int closes = 0;
-  for (const auto& posted : fw::headless::PostedMessages())
-    if (posted.Message == fw::Wm::Close) ++closes;
-  EXPECT_EQ(closes, 3);
+  EXPECT_EQ(app.Record.ClosesQueuedAtFirstDelivery, GetParam().ClosesStillQueued);
   EXPECT_EQ(app.Record.ClosesDelivered, 1);
   ASSERT_EQ(fw::headless::Windows().size(), 1u);
   EXPECT_TRUE(fw::headless::Windows()[0].Destroyed);
   EXPECT_TRUE(fw::headless::QuitPosted());
   EXPECT_EQ(fw::headless::QuitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moves, BurstTest,
+                         ::testing::Values(BurstCase{"Posted", true, 2}, BurstCase{"FromInput", false, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The real entry, as the start-up calls it: the saver covers the desktop,
 // hides the cursor while it runs, and a mouse movement ends it with status 0
@@ -94,7 +115,8 @@ TEST_F(ShellTest, SaverMainRunsTheSaverUntilTheMouseMoves) {
   StartWith("/s");
   int cursorCountWhileRunning = 1;
   fw::headless::WindowInfo runningWindow;
-  fw::headless::SetIdleHandler([&, calls = 0]() mutable {
+  int calls = 0;
+  fw::headless::SetIdleHandler([&] {
     fw::headless::AdvanceTicks(10);
     if (++calls != 30) return;
     cursorCountWhileRunning = fw::headless::CursorShowCount();
@@ -107,6 +129,9 @@ TEST_F(ShellTest, SaverMainRunsTheSaverUntilTheMouseMoves) {
   char* argv[] = {name, option, nullptr};
   EXPECT_EQ(fw::RunSaverMain(2, argv), 0);
 
+  using fw::headless::PriorityRequest;
+  EXPECT_EQ(fw::headless::PriorityRequests(),
+            (std::vector<PriorityRequest>{PriorityRequest::ProcessIdle, PriorityRequest::ThreadLowest}));
   EXPECT_EQ(cursorCountWhileRunning, -1);
   EXPECT_EQ(fw::headless::CursorShowCount(), 0);
   EXPECT_EQ(runningWindow.Rect, (fw::TRect{0, 0, 800, 600}));
@@ -116,6 +141,21 @@ TEST_F(ShellTest, SaverMainRunsTheSaverUntilTheMouseMoves) {
   EXPECT_TRUE(info->Destroyed);
   EXPECT_TRUE(fw::headless::QuitPosted());
   EXPECT_EQ(fw::headless::QuitCode(), 0);
+}
+
+// Without a saver window the framework refuses to run: the loop is never
+// entered.
+TEST_F(ShellTest, NoSaverWindowMeansNoMessageLoop) {
+  class TNoWindowShell : public TBaseShell {
+   protected:
+    void CreateSaverWindow() override {}
+  } app;
+  bool idleHandlerCalled = false;
+  fw::headless::SetIdleHandler([&] { idleHandlerCalled = true; });
+  EXPECT_THROW(app.RunChosenMode(), fw::TXInvalidMainWindow);
+  EXPECT_EQ(app.GetMainWindow(), nullptr);
+  EXPECT_FALSE(idleHandlerCalled);
+  EXPECT_TRUE(fw::headless::Windows().empty());
 }
 
 }  // namespace

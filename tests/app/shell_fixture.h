@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/cpu_cutoff.h"
@@ -27,10 +28,12 @@ class ShellTest : public ::testing::Test {
   }
 
   // Ends a saver run: the first time the queue is empty, the mouse moves.
+  // (The platform calls a copy of the handler, so its state lives outside.)
   static void MoveMouseWhenIdle(fw::TPoint to = {17, 23}) {
-    fw::headless::SetIdleHandler([to, moved = false]() mutable {
-      if (moved) return;
-      moved = true;
+    auto moved = std::make_shared<bool>(false);
+    fw::headless::SetIdleHandler([to, moved] {
+      if (*moved) return;
+      *moved = true;
       fw::headless::MoveMouse(to);
     });
   }

@@ -17,6 +17,7 @@
 struct TShellRecord {
   int Frames = 0;
   int ClosesDelivered = 0;  // WM_CLOSE messages that reached the saver window
+  int ClosesQueuedAtFirstDelivery = -1;
   std::uint32_t FrameDuration = 0;  // clock advance per frame, in ms
   bool SaverWindowCreated = false;
   bool ConfigDialogCreated = false;
@@ -39,7 +40,11 @@ class TCountingSaverWindow : public TScrnSavWindow {
 
  protected:
   bool LookupMessage(fw::TMessage& msg) override {
-    if (msg.Message == fw::Wm::Close) ++Record.ClosesDelivered;
+    if (msg.Message == fw::Wm::Close && Record.ClosesDelivered++ == 0) {
+      Record.ClosesQueuedAtFirstDelivery = 0;
+      for (const auto& queued : fw::headless::QueuedMessages())
+        if (queued.Message == fw::Wm::Close) ++Record.ClosesQueuedAtFirstDelivery;
+    }
     return TScrnSavWindow::LookupMessage(msg);
   }
 

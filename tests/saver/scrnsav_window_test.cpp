@@ -26,11 +26,12 @@ class SaverWindowTest : public ::testing::Test {
   void CreateWindow() {
     Window = std::make_unique<TScrnSavWindow>(nullptr, nullptr);
     ASSERT_TRUE(Window->Create());
+    Handle = Window->GetHandle();
     fw::headless::ClearLogs();
   }
 
   void Deliver(std::uint32_t message, fw::WParam wParam, fw::LParam lParam) {
-    fw::TMessage msg{Window->GetHandle(), message, wParam, lParam, 0};
+    fw::TMessage msg{Handle, message, wParam, lParam, 0};
     Window->ReceiveMessage(msg);
   }
 
@@ -38,7 +39,7 @@ class SaverWindowTest : public ::testing::Test {
     int count = 0;
     for (const auto& posted : fw::headless::PostedMessages()) {
       if (posted.Message != fw::Wm::Close) continue;
-      EXPECT_EQ(posted.Window, Window->GetHandle());
+      EXPECT_EQ(posted.Window, Handle);
       EXPECT_EQ(posted.wParam, 0u);
       EXPECT_EQ(posted.lParam, 0);
       ++count;
@@ -54,6 +55,7 @@ class SaverWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<TScrnSavWindow> Window;
+  fw::WindowHandle Handle = nullptr;
 };
 
 // --- The message table ---------------------------------------------------------
@@ -110,8 +112,10 @@ TEST_P(SaverWindowMessageTest, ClosesOnlyAtTheUsersSign) {
   Deliver(c.Message, c.wParam, c.lParam);
   EXPECT_EQ(ClosesPosted(), c.Closes ? 1 : 0);
   EXPECT_EQ(DefaultProcessedCount(c.Message), c.ReachesDefault ? 1 : 0);
-  // Closing is left to the posted WM_CLOSE.
-  EXPECT_FALSE(fw::headless::FindWindowInfo(Window->GetHandle())->Destroyed);
+  // The window's own handlers leave closing to the posted WM_CLOSE.
+  if (!c.ReachesDefault) {
+    EXPECT_FALSE(fw::headless::FindWindowInfo(Handle)->Destroyed);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, SaverWindowMessageTest, ::testing::ValuesIn(MessageCases),
@@ -133,6 +137,7 @@ TEST_F(SaverWindowTest, CursorPositionIsTakenAtSetUp) {
   const fw::TPoint atSetUp{CursorStart.x + 40, CursorStart.y - 30};
   fw::headless::SetCursorPosition(atSetUp);
   ASSERT_TRUE(Window->Create());
+  Handle = Window->GetHandle();
   fw::headless::ClearLogs();
   Deliver(fw::Wm::MouseMove, 0, fw::MakeLParam(atSetUp.x, atSetUp.y));
   EXPECT_EQ(ClosesPosted(), 0);
@@ -154,7 +159,7 @@ TEST_F(SaverWindowTest, RegistersTheSaverClass) {
 
 TEST_F(SaverWindowTest, IsAHiddenPopupCoveringTheDesktop) {
   CreateWindow();
-  const fw::headless::WindowInfo* info = fw::headless::FindWindowInfo(Window->GetHandle());
+  const fw::headless::WindowInfo* info = fw::headless::FindWindowInfo(Handle);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->ClassName, "OWLScreenSaverClass");
   EXPECT_EQ(info->Style, fw::Ws::Popup);
