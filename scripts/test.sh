@@ -23,6 +23,7 @@ summaries=()
 failed=0
 passed_total=0
 failed_total=0
+skipped_total=0
 for preset in "${presets[@]}"; do
   echo "== $preset: configure"
   if ! cmake --preset "$preset"; then
@@ -46,8 +47,11 @@ for preset in "${presets[@]}"; do
   fi
   summaries+=("$preset: ${summary:-ctest printed no summary}")
   if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+    # ctest counts a skipped test as passed.
+    skipped=$(sed -n '/^The following tests did not run:/,/^$/p' "$log" | grep -c '(Skipped)$' || true)
     failed_total=$((failed_total + BASH_REMATCH[1]))
-    passed_total=$((passed_total + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    skipped_total=$((skipped_total + skipped))
+    passed_total=$((passed_total + BASH_REMATCH[2] - BASH_REMATCH[1] - skipped))
   fi
   [ "$ctest_status" -eq 0 ] || failed=1
 done
@@ -55,5 +59,5 @@ done
 echo
 echo "== summary"
 printf '%s\n' "${summaries[@]}"
-echo "total: $passed_total passed, $failed_total failed"
+echo "total: $passed_total passed, $failed_total failed, $skipped_total skipped"
 exit $failed
