@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the 32-bit saver and runs it under Wine:  scripts/run.sh [ARGUMENTS...]
 # (the arguments go to Orvalie.scr: none or /s for the saver, /c for the
-# settings). With a display it just runs there. Without one it runs the
-# saver inside a private Xvfb, saves a screenshot, ends it with a mouse
-# movement and prints where the screenshot is.
+# settings). With a display it just runs there. Without one it runs inside
+# a private Xvfb, saves a screenshot, ends the saver with a mouse movement
+# (the dialog with Escape) and prints where the screenshot is.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -41,10 +41,19 @@ export E2E_KEEP_SETTINGS=1
 source tests/e2e/lib.sh
 e2e_setup
 e2e_start_saver "$@"
-e2e_wait_fullscreen_window 30
-sleep 2 # let a few frames draw
-e2e_screenshot orvalie
-e2e_move_mouse
+if [ "$*" = /c ] || [ "$*" = -c ]; then
+  e2e_wait_window 30
+  sleep 1 # let Wine paint the controls
+  e2e_screenshot orvalie-settings
+  xdotool key Escape
+  what="settings dialog"
+else
+  e2e_wait_fullscreen_window 30
+  sleep 2 # let a few frames draw
+  e2e_screenshot orvalie
+  e2e_move_mouse
+  what=saver
+fi
 e2e_expect_exit 0 10
-echo "run: the saver ran on a private display and ended with status 0"
+echo "run: the $what ran on a private display and ended with status 0"
 echo "run: screenshot: $E2E_SCREENSHOT"
