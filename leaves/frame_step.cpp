@@ -70,20 +70,25 @@ void animWindow::SortLeavesByDepth() {
 }
 
 void animWindow::ProjectLeaf(int slot) {
-  auto& points = LeafPoints[slot];
+  fw::TPoint* points = LeafPoints[slot].data();
   PointBox box = PointBox::At(points[0]);
   for (int k = 1; k < OutlineCount; ++k) box.Extend(points[k]);
 
+  const double spin = LeafSpinA[slot];
   const double tiltCos = std::cos(LeafSpinB[slot]);
   const double tiltSin = std::sin(LeafSpinB[slot]);
+  const std::int32_t leafX = LeafX[slot];
+  const std::int32_t leafY = LeafY[slot];
+  const std::int32_t leafDepth = LeafDepth[slot];
   for (int k = 0; k < OutlineCount; ++k) {
-    const double phi = LeafSpinA[slot] + Outline[k].Angle;
+    const double phi = spin + Outline[k].Angle;
     const double r = Outline[k].Radius;
+    const double inPlane = r * std::sin(phi);
     // Depths in use are at least the near limit and radii at most about
     // 152, so z + EyeDistance stays at 148 or more.
-    const auto x = static_cast<std::int32_t>(LeafX[slot] + r * std::cos(phi));
-    const auto z = static_cast<std::int32_t>(LeafDepth[slot] + r * std::sin(phi) * tiltCos);
-    const auto y = static_cast<std::int32_t>(LeafY[slot] + r * std::sin(phi) * tiltSin);
+    const auto x = static_cast<std::int32_t>(leafX + r * std::cos(phi));
+    const auto z = static_cast<std::int32_t>(leafDepth + inPlane * tiltCos);
+    const auto y = static_cast<std::int32_t>(leafY + inPlane * tiltSin);
     points[k] = ProjectToScreen(x, y, z, Attr.W, Attr.H);
     box.Extend(points[k]);
   }

@@ -1,7 +1,5 @@
 #include "leaves/leaf_geometry.h"
 
-#include <algorithm>
-
 namespace {
 constexpr double SpinWrapThreshold = 6.3;
 }
@@ -19,10 +17,10 @@ fw::TPoint ProjectToScreen(std::int32_t x, std::int32_t y, std::int32_t z, std::
 }
 
 void PointBox::Extend(fw::TPoint point) {
-  Left = std::min(Left, point.x);
-  Top = std::min(Top, point.y);
-  Right = std::max(Right, point.x);
-  Bottom = std::max(Bottom, point.y);
+  if (point.x < Left) Left = point.x;
+  if (point.y < Top) Top = point.y;
+  if (point.x > Right) Right = point.x;
+  if (point.y > Bottom) Bottom = point.y;
 }
 
 fw::TRect PointBox::WithMargin() const { return {Left - 1, Top - 1, Right + 1, Bottom + 1}; }

@@ -24,6 +24,18 @@ class TwisterRandom : public RandomSource {
   std::mt19937 Engine;
 };
 
+// A twister seeded once with a fixed seed, which ignores the seeding from
+// the time: a run that can be repeated draw for draw.
+class FixedSeedRandom : public RandomSource {
+ public:
+  explicit FixedSeedRandom(std::uint32_t seed) { Twister.Seed(seed); }
+  void Seed(std::uint32_t) override {}
+  std::int32_t Draw() override { return Twister.Draw(); }
+
+ private:
+  TwisterRandom Twister;
+};
+
 // The source the leaves draw from: the process's generator, unless a test
 // has put a source of its own in its place.
 RandomSource& LeafRandom();

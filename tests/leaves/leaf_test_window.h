@@ -1,0 +1,96 @@
+// The leaf window with its state open to the tests, and a fixture that
+// gives every test a fresh headless platform, a profile of its own and
+// scripted random draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/cpu_cutoff.h"
+#include "config/settings.h"
+#include "framework/headless/headless.h"
+#include "leaves/anim_window.h"
+#include "tests/leaves/scripted_random.h"
+
+class TestLeafWindow : public animWindow {
+ public:
+  TestLeafWindow() : animWindow(nullptr, "EncranVeille.Orvalie", nullptr) {}
+
+  using animWindow::BackBitmap;
+  using animWindow::BackHeight;
+  using animWindow::BackWidth;
+  using animWindow::LastRampTick;
+  using animWindow::LeafColors;
+  using animWindow::LeafCount;
+  using animWindow::LeafDepth;
+  using animWindow::LeafPoints;
+  using animWindow::LeafSpinA;
+  using animWindow::LeafSpinB;
+  using animWindow::LeafX;
+  using animWindow::LeafY;
+  using animWindow::MemDC;
+  using animWindow::Outline;
+  using animWindow::OutlineCount;
+  using animWindow::RotationA;
+  using animWindow::RotationB;
+  using animWindow::Speed;
+  using animWindow::SpinStepA;
+  using animWindow::SpinStepB;
+  using animWindow::TargetSpeed;
+
+  using animWindow::Paint;
+  using animWindow::SortLeavesByDepth;
+  using animWindow::ToPolar;
+
+  void SetLeafColor(int slot, fw::ColorRef value) { LeafColors[slot] = std::make_unique<fw::TColor>(value); }
+};
+
+class LeafTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fw::headless::Reset();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    ProfileFile = ::testing::TempDir() + "orvalie-leaves-" + name + ".ini";
+    std::remove(ProfileFile.c_str());
+    fw::headless::SetProfilePath(ProfileFile);
+    ZeroCpuAfterSeconds = 0;
+  }
+  void TearDown() override {
+    Window.reset();
+    std::remove(ProfileFile.c_str());
+    ZeroCpuAfterSeconds = 0;
+  }
+
+  // Stores the settings texts the window will read; null keeps a key absent.
+  static void Settings(const char* rotations, const char* speed, const char* count, const char* seconds = nullptr) {
+    if (rotations) StoreSetting(RotationsSetting, rotations);
+    if (speed) StoreSetting(VitesseSetting, speed);
+    if (count) StoreSetting(NombreSetting, count);
+    if (seconds) StoreSetting(NbSec0CpuSetting, seconds);
+  }
+
+  // Builds the window object only.
+  TestLeafWindow& Build() {
+    Window = std::make_unique<TestLeafWindow>();
+    return *Window;
+  }
+  // Builds it and creates it on a desktop of the given size: set-up lays
+  // it over the desktop and the size message sizes its bitmap.
+  TestLeafWindow& BuildOnScreen(int width = 1024, int height = 768) {
+    fw::headless::SetDesktopSize(width, height);
+    Build();
+    EXPECT_TRUE(Window->Create());
+    return *Window;
+  }
+
+  ScriptedRandom Random;
+  std::unique_ptr<TestLeafWindow> Window;
+  std::string ProfileFile;
+};
