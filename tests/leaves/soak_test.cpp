@@ -27,6 +27,18 @@ class SoakWindow : public animWindow {
   using animWindow::LeafCount;
   using animWindow::LeafDepth;
   using animWindow::Speed;
+
+  // Every depth in use between the near limit and the farthest re-entry,
+  // the farthest first.
+  ::testing::AssertionResult DepthsInOrder() const {
+    for (int i = 0; i < LeafCount; ++i) {
+      const bool inRange = LeafDepth[i] >= -100 && LeafDepth[i] <= 4999;
+      if (!inRange || (i > 0 && LeafDepth[i - 1] < LeafDepth[i])) {
+        return ::testing::AssertionFailure() << "slot " << i << " has depth " << LeafDepth[i];
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
 };
 
 // The run's draws come from a fixed seed, so that a failure repeats.
@@ -68,13 +80,7 @@ TEST(LeafSoakTest, HundredThousandFramesOfFiftyLeaves) {
         ASSERT_EQ(fw::headless::LiveGdiObjects(), objectsWhileRunning) << "frame " << frame;
       }
       fw::headless::ClearLogs();
-      for (int i = 0; i < 50; ++i) {
-        ASSERT_GE(w.LeafDepth[i], -100) << "frame " << frame;
-        ASSERT_LE(w.LeafDepth[i], 4999) << "frame " << frame;
-        if (i > 0) {
-          ASSERT_GE(w.LeafDepth[i - 1], w.LeafDepth[i]) << "frame " << frame;
-        }
-      }
+      ASSERT_TRUE(w.DepthsInOrder()) << "frame " << frame;
     }
     EXPECT_EQ(w.Speed, 30);
   }
