@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "framework/profile.h"
 #include "tests/config/profile_fixture.h"
 
 namespace {
@@ -35,7 +36,9 @@ TEST_F(SettingsStoreTest, FetchSeesAtMostThirtyOneCharacters) {
 }
 
 TEST_F(SettingsStoreTest, StoreReportsAProfileThatCannotBeWritten) {
-  fw::headless::SetProfilePath(::testing::TempDir() + "no-such-directory/deeper/win.ini");
+  // A folder of the path is a file: nothing can be written there.
+  WriteProfile("[Desktop]\n");
+  fw::headless::SetProfilePath(ProfileFile + "/win.ini");
   EXPECT_FALSE(StoreSetting(VitesseSetting, "10"));
 }
 
