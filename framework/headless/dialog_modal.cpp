@@ -131,15 +131,15 @@ int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle ins
   running.Controls = ControlsOf(*dialogTemplate);
   running.RunIndex = runIndex;
 
-  DialogWindowSpec spec;
-  spec.Title = dialogTemplate->Caption;
-  spec.Style = dialogTemplate->Style;
-  spec.ExStyle = dialogTemplate->ExStyle;
-  spec.Rect = ScreenRect(*dialogTemplate, owner);
-  spec.Owner = owner;
-  spec.Object = &dialog;
-  spec.Default = DialogDefaultProcessing;
-  running.Handle = CreateDialogWindow(spec);
+  DialogWindowRequest request;
+  request.Title = dialogTemplate->Caption;
+  request.Style = dialogTemplate->Style;
+  request.ExStyle = dialogTemplate->ExStyle;
+  request.Rect = ScreenRect(*dialogTemplate, owner);
+  request.Owner = owner;
+  request.Object = &dialog;
+  request.Default = DialogDefaultProcessing;
+  running.Handle = CreateDialogWindow(request);
   const RunningEntry entry(running);
 
   SendToWindow(running.Handle, Wm::InitDialog, 0, reinterpret_cast<LParam>(&dialog));

@@ -28,7 +28,7 @@ inline constexpr const char* DialogClassName = "#32770";
 // a handler a dialog window's default processing does nothing and gives 0.
 using DefaultHandler = std::function<LResult(const TMessage&)>;
 
-struct DialogWindowSpec {
+struct DialogWindowRequest {
   std::string Title;
   std::uint32_t Style = Ws::Popup | Ws::Caption | Ws::SysMenu;
   std::uint32_t ExStyle = 0;
@@ -43,7 +43,7 @@ struct DialogWindowSpec {
 // Makes a hidden window of the dialog class and binds its object. Sends
 // nothing: the caller delivers WM_INITDIALOG and what follows itself, and
 // shows the window with backend::ShowWindowHandle.
-WindowHandle CreateDialogWindow(const DialogWindowSpec& spec);
+WindowHandle CreateDialogWindow(const DialogWindowRequest& request);
 
 // SendMessage: delivers the message at once to the window's object
 // (ReceiveMessage), or to default processing when no object is bound.

@@ -147,7 +147,7 @@ void Activate(WindowHandle window) {
   SendToWindow(window, Wm::Activate, Wa::Active, reinterpret_cast<LParam>(previous));
 }
 
-WindowHandle CreateFromSpec(WindowInfo info, TWindow* object, DefaultHandler dialogDefault) {
+WindowHandle CreateFromRecord(WindowInfo info, TWindow* object, DefaultHandler dialogDefault) {
   WindowRecord& record = AddRecord(std::move(info));
   record.DialogDefault = std::move(dialogDefault);
   Bind(record, object);
@@ -198,16 +198,16 @@ TWindow* BoundObject(WindowHandle window) {
   return record ? record->Object : nullptr;
 }
 
-WindowHandle CreateDialogWindow(const DialogWindowSpec& spec) {
+WindowHandle CreateDialogWindow(const DialogWindowRequest& request) {
   headless::WindowInfo info;
   info.ClassName = DialogClassName;
-  info.Title = spec.Title;
-  info.Style = spec.Style;
-  info.ExStyle = spec.ExStyle;
-  info.Rect = spec.Rect;
-  info.Owner = spec.Owner;
+  info.Title = request.Title;
+  info.Style = request.Style;
+  info.ExStyle = request.ExStyle;
+  info.Rect = request.Rect;
+  info.Owner = request.Owner;
   info.IsDialog = true;
-  return CreateFromSpec(std::move(info), spec.Object, spec.Default);
+  return CreateFromRecord(std::move(info), request.Object, request.Default);
 }
 
 const RegisteredWindowClass* FindClass(const std::string& className, InstanceHandle instance) {
@@ -255,7 +255,7 @@ WindowHandle CreateWindowFor(TWindow& window, const std::string& className, Inst
   info.ExStyle = window.Attr.ExStyle;
   info.Rect = InitialRect(window.Attr);
   info.Owner = window.GetParent() ? window.GetParent()->GetHandle() : nullptr;
-  const WindowHandle handle = CreateFromSpec(std::move(info), &window, nullptr);
+  const WindowHandle handle = CreateFromRecord(std::move(info), &window, nullptr);
   FindRecord(handle)->Instance = instance;
 
   if (SendToWindow(handle, Wm::NcCreate) == 0) {
@@ -425,10 +425,10 @@ const TWindowClass* RegisteredClass(const std::string& className) {
 }
 
 WindowHandle CreateTopLevelDialogWindow(const char* title) {
-  DialogWindowSpec spec;
-  spec.Title = title ? title : "";
-  spec.Rect = {0, 0, State().DesktopWidth, State().DesktopHeight};
-  return CreateDialogWindow(spec);
+  DialogWindowRequest request;
+  request.Title = title ? title : "";
+  request.Rect = {0, 0, State().DesktopWidth, State().DesktopHeight};
+  return CreateDialogWindow(request);
 }
 
 }  // namespace fw::headless

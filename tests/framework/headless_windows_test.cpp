@@ -359,15 +359,15 @@ TEST_F(HeadlessTest, FindWindowByAtomFindsLiveTopLevelDialogWindowsByTitle) {
 TEST_F(HeadlessTest, DialogWindowsAreBoundAndTheirDefaultProcessingIsTheDialogManagers) {
   RecordingWindow object;
   std::vector<std::uint32_t> dialogDefaults;
-  fw::headless::detail::DialogWindowSpec spec;
-  spec.Title = "Orvalie";
-  spec.Rect = {10, 10, 110, 60};
-  spec.Object = &object;
-  spec.Default = [&](const fw::TMessage& msg) -> fw::LResult {
+  fw::headless::detail::DialogWindowRequest request;
+  request.Title = "Orvalie";
+  request.Rect = {10, 10, 110, 60};
+  request.Object = &object;
+  request.Default = [&](const fw::TMessage& msg) -> fw::LResult {
     dialogDefaults.push_back(msg.Message);
     return 5;
   };
-  const fw::WindowHandle dialog = fw::headless::detail::CreateDialogWindow(spec);
+  const fw::WindowHandle dialog = fw::headless::detail::CreateDialogWindow(request);
   EXPECT_EQ(object.GetHandle(), dialog);
   EXPECT_TRUE(object.Received.empty());  // nothing is sent on creation
   EXPECT_EQ(fw::headless::detail::BoundObject(dialog), &object);
