@@ -18,7 +18,7 @@ class ProfileTest : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    ProfileFile = ::testing::TempDir() + "orvalie-config-" + name + ".ini";
+    ProfileFile = ::testing::TempDir() + "orvalie-profile-" + name + ".ini";
     std::remove(ProfileFile.c_str());
     fw::headless::SetProfilePath(ProfileFile);
   }

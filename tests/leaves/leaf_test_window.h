@@ -13,6 +13,7 @@
 #include "config/settings.h"
 #include "framework/headless/headless.h"
 #include "leaves/anim_window.h"
+#include "tests/config/profile_fixture.h"
 #include "tests/leaves/scripted_random.h"
 
 class TestLeafWindow : public animWindow {
@@ -48,24 +49,16 @@ class TestLeafWindow : public animWindow {
   void SetLeafColor(int slot, fw::ColorRef value) { LeafColors[slot] = std::make_unique<fw::TColor>(value); }
 };
 
-class LeafTest : public ::testing::Test {
+class LeafTest : public ProfileTest {
  protected:
   void SetUp() override {
-    fw::headless::Reset();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    ProfileFile = ::testing::TempDir() + "orvalie-leaves-" + name + ".ini";
-    std::remove(ProfileFile.c_str());
-    fw::headless::SetProfilePath(ProfileFile);
+    ProfileTest::SetUp();
     ZeroCpuAfterSeconds = 0;
   }
   void TearDown() override {
     Window.reset();
-    std::remove(ProfileFile.c_str());
     ZeroCpuAfterSeconds = 0;
+    ProfileTest::TearDown();
   }
 
   // Stores the settings texts the window will read; null keeps a key absent.
@@ -92,5 +85,4 @@ class LeafTest : public ::testing::Test {
 
   ScriptedRandom Random;
   std::unique_ptr<TestLeafWindow> Window;
-  std::string ProfileFile;
 };
