@@ -7,7 +7,9 @@
 #   ORVALIE_WINEPREFIX   the build's Wine prefix
 #   ORVALIE_ARTIFACTS    folder for this test's screenshots and logs
 #   ORVALIE_ARCH         win32 or win64
-# Without DISPLAY the harness starts a private Xvfb with openbox.
+# Without DISPLAY the harness starts a private Xvfb with openbox when a
+# function first needs the display (call e2e_ensure_display before reading
+# windows inside a command substitution).
 # E2E_KEEP_SETTINGS=1 keeps the saver's WIN.INI section, which the harness
 # otherwise removes at the start and the end of a test.
 #
@@ -166,6 +168,7 @@ e2e_screen_geometry() {
 # Waits up to SECONDS (default 15) for any mapped window of the program
 # (the settings dialog, say); sets E2E_WINDOW to the first one found.
 e2e_wait_window() {
+  e2e_ensure_display
   local seconds=${1:-15}
   local deadline=$(($(date +%s%N) + seconds * 1000000000))
   local windows
@@ -186,6 +189,7 @@ e2e_wait_window() {
 # Waits up to SECONDS (default 15) for a saver window that covers the whole
 # screen; sets E2E_WINDOW. Fails, naming what it saw, if none appears.
 e2e_wait_fullscreen_window() {
+  e2e_ensure_display
   local seconds=${1:-15}
   local screen window seen=""
   screen=$(e2e_screen_geometry)
@@ -215,6 +219,7 @@ e2e_wait_fullscreen_window() {
 # Waits up to SECONDS for every saver window to be gone; returns 1 if one
 # is still mapped.
 e2e_wait_no_window() {
+  e2e_ensure_display
   local seconds=$1
   local deadline=$(($(date +%s%N) + seconds * 1000000000))
   while [ -n "$(e2e_saver_windows)" ]; do
@@ -225,6 +230,7 @@ e2e_wait_no_window() {
 
 # Fails if a saver window covering the whole screen is mapped now.
 e2e_expect_no_fullscreen_window() {
+  e2e_ensure_display
   local screen window
   screen=$(e2e_screen_geometry)
   for window in $(e2e_saver_windows); do
@@ -237,6 +243,7 @@ e2e_expect_no_fullscreen_window() {
 # Saves a picture of the whole screen as NAME.png in the artifact folder;
 # sets E2E_SCREENSHOT to its path.
 e2e_screenshot() {
+  e2e_ensure_display
   E2E_SCREENSHOT="$ORVALIE_ARTIFACTS/$1.png"
   import -window root "$E2E_SCREENSHOT" || e2e_fail "could not take a screenshot"
   e2e_note "screenshot $E2E_SCREENSHOT"
@@ -247,6 +254,7 @@ e2e_screenshot() {
 # Moves the pointer through XTest, to X Y or, without arguments, a little
 # away from where it is.
 e2e_move_mouse() {
+  e2e_ensure_display
   local x y
   if [ $# -eq 2 ]; then
     x=$1 y=$2

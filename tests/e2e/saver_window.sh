@@ -5,6 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup
+e2e_ensure_display
 
 # case name | command-line arguments
 cases=(
