@@ -1,31 +1,22 @@
-// A fresh headless platform whose profile is a scratch file of the test.
+// A fresh platform whose profile is the test's own: a scratch file on the
+// headless platform, the scratch Wine prefix's WIN.INI on Windows.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "framework/headless/headless.h"
+#include "tests/support/test_platform.h"
 
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fw::headless::Reset();
+    testbed::FreshPlatform();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    ProfileFile = ::testing::TempDir() + "orvalie-profile-" + name + ".ini";
-    std::remove(ProfileFile.c_str());
-    fw::headless::SetProfilePath(ProfileFile);
+    testbed::UseScratchProfile(std::string(info->test_suite_name()) + "-" + info->name());
   }
-  void TearDown() override { std::remove(ProfileFile.c_str()); }
+  void TearDown() override { testbed::RemoveScratchProfile(); }
 
   // Replaces the whole profile file.
-  void WriteProfile(const std::string& content) const { std::ofstream(ProfileFile, std::ios::binary) << content; }
-
-  std::string ProfileFile;
+  static void WriteProfile(const std::string& content) { testbed::WriteProfileFile(content); }
 };

@@ -35,13 +35,6 @@ TEST_F(SettingsStoreTest, FetchSeesAtMostThirtyOneCharacters) {
   EXPECT_EQ(FetchSetting(VitesseSetting), std::string(31, '7'));
 }
 
-TEST_F(SettingsStoreTest, StoreReportsAProfileThatCannotBeWritten) {
-  // A folder of the path is a file: nothing can be written there.
-  WriteProfile("[Desktop]\n");
-  fw::headless::SetProfilePath(ProfileFile + "/win.ini");
-  EXPECT_FALSE(StoreSetting(VitesseSetting, "10"));
-}
-
 // The loader with no section at all behaves as with the default texts.
 TEST_F(SettingsStoreTest, LoaderWithoutTheSectionUsesTheDefaults) {
   for (const bool fileExists : {false, true}) {

@@ -1,6 +1,6 @@
-// The leaf window with its state open to the tests, and a fixture that
-// gives every test a fresh headless platform, a profile of its own and
-// scripted random draws.
+// The leaf window with its state open to the tests, and fixtures that
+// give every test a fresh platform (headless, or the real Windows API), a
+// profile of its own and scripted random draws.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +11,10 @@
 
 #include "app/cpu_cutoff.h"
 #include "config/settings.h"
-#include "framework/headless/headless.h"
 #include "leaves/anim_window.h"
 #include "tests/config/profile_fixture.h"
 #include "tests/leaves/scripted_random.h"
+#include "tests/support/test_platform.h"
 
 class TestLeafWindow : public animWindow {
  public:
@@ -74,15 +74,40 @@ class LeafTest : public ProfileTest {
     Window = std::make_unique<TestLeafWindow>();
     return *Window;
   }
-  // Builds it and creates it on a desktop of the given size: set-up lays
-  // it over the desktop and the size message sizes its bitmap.
+  // Builds it and creates it width x height at the screen's origin: set-up
+  // lays it over the desktop (headless, of that size; on Windows it is
+  // placed afterwards) and the size message sizes its bitmap.
   TestLeafWindow& BuildOnScreen(int width = 1024, int height = 768) {
-    fw::headless::SetDesktopSize(width, height);
+    testbed::PrepareDesktop(width, height);
     Build();
     EXPECT_TRUE(Window->Create());
+    testbed::PlaceWindow(Window->GetHandle(), width, height);
     return *Window;
   }
 
   ScriptedRandom Random;
   std::unique_ptr<TestLeafWindow> Window;
+};
+
+// The leaf window as the user sees it: shown, painted, read back from the
+// screen.
+class LeafDrawingTest : public LeafTest {
+ protected:
+  // The window on the screen, shown, with its first picture painted.
+  TestLeafWindow& ShowPainted(int width = 1024, int height = 768) {
+    TestLeafWindow& w = BuildOnScreen(width, height);
+    w.Show(fw::Sw::Show);
+    w.AdvanceFrame();
+    DeliverPaint(w);
+    return w;
+  }
+  static void DeliverPaint(TestLeafWindow& w) {
+    fw::TMessage paint{w.GetHandle(), fw::Wm::Paint};
+    w.ReceiveMessage(paint);
+  }
+  static void DeliverSize(TestLeafWindow& w, int width, int height) {
+    fw::TMessage size{w.GetHandle(), fw::Wm::Size, fw::SizeType::Restored, fw::MakeLParam(width, height)};
+    w.ReceiveMessage(size);
+  }
+  fw::ColorRef Pixel(int x, int y) const { return testbed::WindowPixel(Window->GetHandle(), x, y); }
 };

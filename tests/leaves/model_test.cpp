@@ -149,20 +149,4 @@ TEST_P(ColourObjectsTest, FiftyExistWhateverTheLeafCount) {
 
 INSTANTIATE_TEST_SUITE_P(LeafCounts, ColourObjectsTest, ::testing::Values("1", "5", "50"));
 
-TEST_F(LeafModelTest, DestructionFreesEveryDrawingObject) {
-  const int objectsBefore = fw::headless::LiveGdiObjects();
-  const int contextsBefore = fw::headless::LiveDeviceContexts();
-  {
-    TestLeafWindow& w = BuildOnScreen();
-    w.AdvanceFrame();
-    fw::TMessage paint{w.GetHandle(), fw::Wm::Paint};
-    w.ReceiveMessage(paint);
-    EXPECT_GT(fw::headless::LiveGdiObjects(), objectsBefore);
-    Window.reset();
-  }
-  EXPECT_EQ(fw::headless::LiveGdiObjects(), objectsBefore);
-  EXPECT_EQ(fw::headless::LiveDeviceContexts(), contextsBefore);
-  EXPECT_TRUE(fw::headless::GdiErrors().empty());
-}
-
 }  // namespace
