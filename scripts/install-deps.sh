@@ -10,6 +10,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   libcairo2-dev libglib2.0-dev
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 as_root() {

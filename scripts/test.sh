@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native build (linux) first,
-# then the 32- and 64-bit Windows builds, whose tests run under Wine.
-#   scripts/test.sh [PRESET...]     (default: linux win32 win64)
+# then the 32- and 64-bit Windows builds, whose tests run under Wine, then
+# the fuzz targets (each for ORVALIE_FUZZ_SECONDS, default 30, on its seed
+# corpus).
+#   scripts/test.sh [PRESET...]     (default: linux win32 win64 fuzz)
 # One private X display with a window manager serves the whole run.
 set -euo pipefail
 
@@ -9,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(linux win32 win64)
+[ ${#presets[@]} -gt 0 ] || presets=(linux win32 win64 fuzz)
 
 scripts/install-deps.sh
 
@@ -18,6 +20,30 @@ source scripts/xsession.sh
 xsession_start
 trap xsession_stop EXIT
 echo "test: X display $DISPLAY"
+
+# Runs every fuzz target of the fuzz build on a scratch copy of its seed
+# corpus (tests/fuzz/corpus/<name>); any crash or sanitizer report fails.
+run_fuzz_targets() {
+  local seconds=${ORVALIE_FUZZ_SECONDS:-30} status=0 target name work
+  for target in build/fuzz/tests/fuzz/*_fuzz; do
+    name=$(basename "$target" _fuzz)
+    work="build/fuzz/corpus/$name"
+    mkdir -p "$work"
+    echo "== fuzz: $name for $seconds s"
+    if "$target" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="build/fuzz/" "$work" "tests/fuzz/corpus/$name" \
+      >"build/fuzz/$name.log" 2>&1; then
+      summaries+=("fuzz $name: $(grep -E '^stat::number_of_executed_units' "build/fuzz/$name.log" | awk '{print $2}') runs, no crash")
+      passed_total=$((passed_total + 1))
+    else
+      tail -n 30 "build/fuzz/$name.log"
+      summaries+=("fuzz $name: FAILED (build/fuzz/$name.log)")
+      failed_total=$((failed_total + 1))
+      status=1
+    fi
+  done
+  return $status
+}
 
 summaries=()
 failed=0
@@ -35,6 +61,10 @@ for preset in "${presets[@]}"; do
   if ! cmake --build --preset "$preset"; then
     summaries+=("$preset: build failed")
     failed=1
+    continue
+  fi
+  if [ "$preset" = fuzz ]; then
+    run_fuzz_targets || failed=1
     continue
   fi
   echo "== $preset: test"
