@@ -163,10 +163,54 @@ INSTANTIATE_TEST_SUITE_P(
                       TInputCase{"MouseAtStartPoint", Delivery::Post, WM_MOUSEMOVE, 0, 0, StillOpenCode},
                       TInputCase{"Deactivated", Delivery::Send, WM_ACTIVATE, WA_INACTIVE, 0, 0},
                       TInputCase{"KeyUp", Delivery::Post, WM_KEYUP, 'A', 0, StillOpenCode},
+                      TInputCase{"ApplicationDeactivated", Delivery::Send, WM_ACTIVATEAPP, 0, 0, 0},
+                      TInputCase{"ApplicationActivated", Delivery::Send, WM_ACTIVATEAPP, 1, 0, StillOpenCode},
                       // Default processing turns SC_CLOSE into WM_CLOSE.
                       TInputCase{"SysCommandClose", Delivery::Send, WM_SYSCOMMAND, SC_CLOSE, 0, 0},
                       TInputCase{"SysCommandScreenSave", Delivery::Send, WM_SYSCOMMAND, SC_SCREENSAVE, 0,
                                  StillOpenCode}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The set-up lays the window over the desktop without taking it up the
+// z-order and without activating it: a saver window put at the bottom
+// behind another window stays there, and the active window stays active.
+class TSetUpProbe : public TScrnSavWindow {
+ public:
+  TSetUpProbe() : TScrnSavWindow(nullptr, nullptr) {}
+  HWND Above = nullptr;        // the window just above the saver, after set-up
+  HWND ActiveBefore = nullptr;
+  HWND ActiveAfter = nullptr;
+
+ protected:
+  void SetupWindow() override {
+    HWND self = fw::win32::ToHwnd(GetHandle());
+    SetWindowPos(self, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ActiveBefore = GetActiveWindow();
+    TScrnSavWindow::SetupWindow();
+    ActiveAfter = GetActiveWindow();
+    Above = GetWindow(self, GW_HWNDPREV);
+  }
+};
+
+TEST(SaverSetUpTest, KeepsTheZOrderAndTheActiveWindow) {
+  win32_test::DrainQueue();
+  HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetActiveWindow(other);
+  {
+    TSetUpProbe probe;
+    ASSERT_TRUE(probe.Create());
+    RECT rect{};
+    GetWindowRect(fw::win32::ToHwnd(probe.GetHandle()), &rect);
+    RECT desktop{};
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    EXPECT_TRUE(EqualRect(&rect, &desktop)) << "set-up still covers the desktop";
+    EXPECT_EQ(probe.ActiveAfter, probe.ActiveBefore);
+    EXPECT_NE(probe.Above, nullptr) << "the saver stayed below another window";
+  }
+  DestroyWindow(other);
+  win32_test::DrainQueue();
+}
 
 }  // namespace
