@@ -133,6 +133,15 @@ std::vector<MessageBoxRecord> MessageBoxes();
 enum class PriorityRequest { ProcessIdle, ThreadLowest };
 std::vector<PriorityRequest> PriorityRequests();
 
+// Every SetWindowPosition call on a window, as asked, in order.
+struct WindowPositionRequest {
+  WindowHandle Window = nullptr;
+  WindowHandle InsertAfter = nullptr;
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  std::uint32_t Flags = 0;
+};
+std::vector<WindowPositionRequest> WindowPositionRequests();
+
 // --- Screen ------------------------------------------------------------------
 // The screen image is as large as the desktop; windows paint into it at
 // their screen position. Pixels are COLORREF values.

@@ -54,6 +54,7 @@ WindowHandle ActiveWindow() { return State().ActiveWindow; }
 std::vector<PostedMessage> PostedMessages() { return State().PostedLog; }
 std::vector<TMessage> DefaultProcessed() { return State().DefaultLog; }
 std::vector<Invalidation> Invalidations() { return State().InvalidationLog; }
+std::vector<WindowPositionRequest> WindowPositionRequests() { return State().WindowPositionLog; }
 
 void ClearLogs() {
   PlatformState& state = State();

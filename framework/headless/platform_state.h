@@ -68,6 +68,7 @@ struct PlatformState {
   std::vector<Invalidation> InvalidationLog;
   std::vector<MessageBoxRecord> MessageBoxLog;
   std::vector<PriorityRequest> PriorityLog;
+  std::vector<WindowPositionRequest> WindowPositionLog;
 };
 
 PlatformState& State();

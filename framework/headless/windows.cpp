@@ -376,6 +376,7 @@ bool GetWindowRectangle(WindowHandle window, TRect& rect) {
 
 bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
                        std::uint32_t flags) {
+  State().WindowPositionLog.push_back({window, insertAfter, x, y, width, height, flags});
   WindowRecord* record = FindLiveRecord(window);
   if (!record) return false;
   const TRect old = record->Info.Rect;

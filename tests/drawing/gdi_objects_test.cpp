@@ -12,6 +12,7 @@
 
 #include "framework/backend.h"
 #include "framework/gdi.h"
+#include "framework/headless/headless.h"
 #include "framework/headless/paint_target.h"
 #include "tests/drawing/drawing_fixture.h"
 

@@ -169,6 +169,22 @@ TEST_F(SaverWindowTest, IsAHiddenPopupCoveringTheDesktop) {
   EXPECT_EQ(info->Rect, (fw::TRect{0, 0, 1280, 1024}));
 }
 
+// The set-up's one SetWindowPos: over the desktop's rectangle, with no
+// insert-after window, keeping the z-order and not activating
+// (SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER).
+TEST_F(SaverWindowTest, SetUpPlacesTheWindowWithoutZOrderOrActivation) {
+  CreateWindow();
+  const auto requests = fw::headless::WindowPositionRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Window, Handle);
+  EXPECT_EQ(requests[0].InsertAfter, nullptr);
+  EXPECT_EQ(requests[0].X, 0);
+  EXPECT_EQ(requests[0].Y, 0);
+  EXPECT_EQ(requests[0].Width, 1280);
+  EXPECT_EQ(requests[0].Height, 1024);
+  EXPECT_EQ(requests[0].Flags, 0x0214u);
+}
+
 // --- The cursor ---------------------------------------------------------------
 
 TEST_F(SaverWindowTest, HidesTheCursorForAsLongAsTheObjectLives) {

@@ -68,4 +68,17 @@ void FillWindow(fw::WindowHandle window, fw::ColorRef color) {
   fw::headless::FillScreen(color);
 }
 
+fw::ColorRef ScreenPixel(int x, int y) { return fw::headless::ScreenPixel(x, y); }
+
+void FillScreen(fw::ColorRef color) { fw::headless::FillScreen(color); }
+
+void StartGdiAccount() { fw::headless::CollectGdiErrors(true); }
+
+void ExpectGdiAccountSettled() {
+  EXPECT_EQ(fw::headless::LiveGdiObjects(), 0);
+  EXPECT_EQ(fw::headless::LiveDeviceContexts(), 0);
+  EXPECT_EQ(fw::headless::GdiErrors(), std::vector<std::string>{});
+  fw::headless::CollectGdiErrors(false);
+}
+
 }  // namespace testbed

@@ -45,4 +45,15 @@ fw::ColorRef WindowPixel(fw::WindowHandle window, int x, int y);
 // Paints the whole window in one colour, past the program's own paints.
 void FillWindow(fw::WindowHandle window, fw::ColorRef color);
 
+// The screen itself, from its top left corner (headless: the screen
+// image; Windows: the screen's device context).
+fw::ColorRef ScreenPixel(int x, int y);
+void FillScreen(fw::ColorRef color);
+
+// The drawing objects a test makes must be gone when it ends. Headless:
+// the platform counts them and reports misuse, which fails the test rather
+// than aborting the run. Windows keeps no such account.
+void StartGdiAccount();
+void ExpectGdiAccountSettled();
+
 }  // namespace testbed

@@ -142,4 +142,24 @@ void FillWindow(fw::WindowHandle window, fw::ColorRef color) {
   ReleaseDC(handle, dc);
 }
 
+fw::ColorRef ScreenPixel(int x, int y) {
+  HDC screen = GetWindowDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return pixel;
+}
+
+void FillScreen(fw::ColorRef color) {
+  HDC screen = GetWindowDC(nullptr);
+  RECT desktop{};
+  GetWindowRect(GetDesktopWindow(), &desktop);
+  HBRUSH brush = CreateSolidBrush(color);
+  FillRect(screen, &desktop, brush);
+  DeleteObject(brush);
+  ReleaseDC(nullptr, screen);
+}
+
+void StartGdiAccount() {}
+void ExpectGdiAccountSettled() {}
+
 }  // namespace testbed
