@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "framework/startup.h"
@@ -211,6 +212,38 @@ TEST(SaverSetUpTest, KeepsTheZOrderAndTheActiveWindow) {
   }
   DestroyWindow(other);
   win32_test::DrainQueue();
+}
+
+// An exception that escapes a handler leaves the message loop through the
+// Windows frames beneath it; the application goes while it unwinds and the
+// cursor comes back.
+class TThrowingSaverWindow : public TScrnSavWindow {
+ public:
+  TThrowingSaverWindow() : TScrnSavWindow(nullptr, nullptr) {}
+
+ protected:
+  bool LookupMessage(fw::TMessage& msg) override {
+    if (msg.Message == WM_KEYDOWN) throw std::runtime_error("handler failed");
+    return TScrnSavWindow::LookupMessage(msg);
+  }
+};
+
+TEST_F(SaverWindowTest, AnExceptionFromAHandlerGivesTheCursorBack) {
+  std::string caught;
+  try {
+    TScriptedApp app;
+    app.MainWindowSetUp = [](TScriptedApp& a) { a.SetMainWindow(new TThrowingSaverWindow()); };
+    app.Script = {[&app](long) {
+      EXPECT_EQ(win32_test::CursorDisplayCount(), -1);
+      PostMessageA(fw::win32::ToHwnd(app.GetMainWindow()->GetHandle()), WM_KEYDOWN, 'A', 0);
+      return true;
+    }};
+    app.RunSequence();
+  } catch (const std::runtime_error& error) {
+    caught = error.what();
+  }
+  EXPECT_EQ(caught, "handler failed");
+  EXPECT_EQ(win32_test::CursorDisplayCount(), CursorBefore);
 }
 
 }  // namespace
