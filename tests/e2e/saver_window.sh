@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# The saver's window under Wine: every saver command line lays a window over
-# the whole screen, and one XTest mouse movement ends the saver with status
+# The saver's window under Wine: every saver command line (the empty one,
+# "/s", "/p 1234", and "/C", "/c:1234", "/c x", which are not "/c") lays a
+# window over the whole screen, and one XTest mouse movement ends the saver with status
 # 0 within a second, its window gone.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup
 e2e_ensure_display
 
-# case name | command-line arguments
+# case name | command-line arguments. The last three look like the
+# configuration's command line but are not: they run the saver too.
 cases=(
   "no-argument|"
   "s|/s"
   "p-1234|/p 1234"
+  "upper-case-c|/C"
+  "c-colon-handle|/c:1234"
+  "c-and-an-argument|/c x"
 )
 
 for entry in "${cases[@]}"; do
