@@ -82,8 +82,7 @@ TEST_F(LeafDrawingTest, APaintChangesNothingOutsideItsRectangle) {
 
 // The outline is drawn with a pen of the leaf's own colour: the fill alone
 // leaves out the pixels of the right and lower edges, the pen covers every
-// vertex. The leaf faces the viewer at the centre (see frame_step_test.cpp
-// for these points).
+// vertex. The leaf faces the viewer at the centre.
 TEST_F(LeafDrawingTest, TheOutlineIsDrawnInTheLeafsOwnColour) {
   Settings("0 0", "0", "1");
   TestLeafWindow& w = BuildOnScreen();
@@ -92,12 +91,14 @@ TEST_F(LeafDrawingTest, TheOutlineIsDrawnInTheLeafsOwnColour) {
   w.AdvanceFrame();
   fw::InvalidateWindowRect(w.GetHandle(), nullptr, false);
   DeliverPaint(w);
-  const fw::TPoint vertices[25] = {
-      {603, 290}, {577, 313}, {691, 326}, {644, 366}, {712, 416}, {632, 420}, {632, 460}, {550, 409}, {578, 529},
-      {544, 496}, {512, 569}, {479, 496}, {446, 529}, {472, 409}, {392, 460}, {392, 420}, {312, 416}, {381, 365},
-      {334, 325}, {447, 311}, {421, 289}, {514, 290}, {514, 265}, {510, 264}, {510, 289}};
-  for (const fw::TPoint& v : vertices) EXPECT_EQ(Pixel(v.x, v.y), Green) << v.x << ", " << v.y;
-  EXPECT_EQ(Pixel(712 + 1, 416), fw::Rgb(0, 0, 0)) << "right of the rightmost vertex";
+  int rightmost = 0;
+  for (int k = 0; k < w.OutlineCount; ++k) {
+    const fw::TPoint v = w.LeafPoints[0][k];
+    EXPECT_EQ(Pixel(v.x, v.y), Green) << "vertex " << k << " at " << v.x << ", " << v.y;
+    if (w.LeafPoints[0][k].x > w.LeafPoints[0][rightmost].x) rightmost = k;
+  }
+  const fw::TPoint right = w.LeafPoints[0][rightmost];
+  EXPECT_EQ(Pixel(right.x + 1, right.y), fw::Rgb(0, 0, 0)) << "right of the rightmost vertex";
 }
 
 class EmptyPaintRectTest : public LeafDrawingTest, public ::testing::WithParamInterface<fw::TRect> {};

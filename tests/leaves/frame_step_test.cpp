@@ -168,11 +168,24 @@ TEST_F(FrameStepTest, LeavesAtTheStartFaceTheViewerAtFourThirdsOfTheirSize) {
   Settings("0 0", "0", "1");
   TestLeafWindow& w = BuildOnScreen();
   w.AdvanceFrame();
-  const fw::TPoint expected[25] = {
-      {603, 290}, {577, 313}, {691, 326}, {644, 366}, {712, 416}, {632, 420}, {632, 460}, {550, 409}, {578, 529},
-      {544, 496}, {512, 569}, {479, 496}, {446, 529}, {472, 409}, {392, 460}, {392, 420}, {312, 416}, {381, 365},
-      {334, 325}, {447, 311}, {421, 289}, {514, 290}, {514, 265}, {510, 264}, {510, 289}};
-  for (int k = 0; k < 25; ++k) EXPECT_EQ(w.LeafPoints[0][k], expected[k]) << k;
+  // In exact arithmetic X is the outline point's own x, a whole number,
+  // where the truncation may fall either way by one unit: the screen x is
+  // that of X = x or of one unit nearer the centre, as the library's
+  // cosine rounds.
+  struct ScreenPoint {
+    int FromX, FromOneNearer, Y;
+  };
+  const ScreenPoint expected[25] = {
+      {605, 603, 290}, {578, 577, 313}, {691, 690, 326}, {644, 643, 366}, {712, 710, 416}, {632, 630, 420},
+      {632, 630, 460}, {552, 550, 409}, {578, 577, 529}, {545, 544, 496}, {512, 512, 569}, {479, 480, 496},
+      {446, 447, 529}, {472, 474, 409}, {392, 394, 460}, {392, 394, 420}, {312, 314, 416}, {380, 381, 365},
+      {333, 334, 325}, {446, 447, 311}, {419, 421, 289}, {515, 514, 290}, {515, 514, 265}, {509, 510, 264},
+      {509, 510, 289}};
+  for (int k = 0; k < 25; ++k) {
+    const fw::TPoint p = w.LeafPoints[0][k];
+    EXPECT_TRUE(p.x == expected[k].FromX || p.x == expected[k].FromOneNearer) << k << ": x " << p.x;
+    EXPECT_EQ(p.y, expected[k].Y) << k;
+  }
 }
 
 TEST_F(FrameStepTest, TheCentreIsHalfTheWindowSizeTheFrameworkRecorded) {

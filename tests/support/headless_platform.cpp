@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "framework/headless/headless.h"
-#include "framework/window.h"
 #include "tests/support/test_platform.h"
 
 namespace testbed {

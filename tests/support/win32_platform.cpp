@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "config/settings.h"
 #include "framework/win32/win32_api.h"
