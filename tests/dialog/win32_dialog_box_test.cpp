@@ -244,11 +244,13 @@ TEST_F(ConfigDialogOnWindows, EscapeStoresNothing) {
 }
 
 // A top-level dialog window with this caption that is not the
-// configuration dialog, which has the same caption.
+// configuration dialog, which has the same caption. Only a shown one: a
+// dialog is shown once its controls exist, and before that the
+// configuration dialog would look like a box without them.
 HWND FindMessageBox(const std::wstring& caption) {
   for (HWND window = FindWindowExW(nullptr, nullptr, L"#32770", caption.c_str()); window;
        window = FindWindowExW(nullptr, window, L"#32770", caption.c_str())) {
-    if (!GetDlgItem(window, IDC_NOMBRE)) return window;
+    if (IsWindowVisible(window) && !GetDlgItem(window, IDC_NOMBRE)) return window;
   }
   return nullptr;
 }
