@@ -206,8 +206,9 @@ void BuildDialogWindow(GtkDialogRecord& record, const DialogTemplate& dialogTemp
   gtk_css_provider_load_from_data(css, DialogCss, -1, nullptr);
   for (const DialogControlTemplate& control : dialogTemplate.ControlList()) {
     GtkWidget* widget = MakeWidget(control, css);
-    // On the window from the start, so that the sizes measured below are
-    // those the window's style gives.
+    // Shown and on the window from the start: GTK measures only visible
+    // widgets, in the style their window gives them.
+    gtk_widget_show(widget);
     gtk_fixed_put(GTK_FIXED(view.Fixed), widget, 0, 0);
     view.Controls.push_back({&control, widget, {}});
     if (KindOf(control) == ControlKind::DefaultPushButton) {
