@@ -8,7 +8,9 @@ packages=(
   mingw-w64
   wine wine32:i386 wine64
   xvfb openbox xdotool x11-utils imagemagick
-  libcairo2-dev libglib2.0-dev libgtk-3-dev fonts-dejavu-core
+  libcairo2-dev libglib2.0-dev
+  libx11-dev libxext-dev libxfixes-dev libxtst-dev
+  libgtk-3-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
 )
 

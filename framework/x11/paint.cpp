@@ -1,0 +1,142 @@
+// Invalid regions and BeginPaint/EndPaint on X. A window's invalid region
+// is kept as its bounding box. A paint's block transfers go straight from
+// the bitmap to the window (window_pixels.h); anything drawn on the paint
+// context itself goes to the window's canvas, which EndPaint copies to
+// the window.
+#include <algorithm>
+
+#include "framework/backend.h"
+#include "framework/cairo/window_dc.h"
+#include "framework/system.h"
+#include "framework/x11/window_pixels.h"
+#include "framework/x11/window_registry.h"
+
+namespace fw::x11 {
+namespace {
+
+TRect Intersection(const TRect& a, const TRect& b) {
+  const TRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                     std::min(a.bottom, b.bottom)};
+  return common.IsEmpty() ? TRect{} : common;
+}
+
+// One paint: where its drawing goes.
+class PaintRecord final : public cairo_gdi::WindowSink {
+ public:
+  PaintRecord(WindowHandle window, const TRect& painted) : Window(window), Painted(painted) {}
+
+  void PutImage(cairo_surface_t* source, const TRect& sourceArea, TPoint windowPoint) override {
+    if (const WindowRecord* record = FindLiveRecord(Window)) x11::PutImage(record->Xid, source, sourceArea, windowPoint);
+  }
+
+  cairo_surface_t* DrawingSurface() override {
+    WindowRecord* record = FindLiveRecord(Window);
+    if (!record) return Scratch();
+    const TRect client = record->ClientRect();
+    const auto width = static_cast<int>(std::max<std::int64_t>(client.Width(), 1));
+    const auto height = static_cast<int>(std::max<std::int64_t>(client.Height(), 1));
+    cairo_surface_t* canvas = record->Canvas.get();
+    if (!canvas || cairo_image_surface_get_width(canvas) != width || cairo_image_surface_get_height(canvas) != height) {
+      record->Canvas.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    }
+    DrewOnCanvas = true;
+    return record->Canvas.get();
+  }
+
+  // Copies what was drawn on the canvas to the window.
+  void Finish() {
+    const WindowRecord* record = FindLiveRecord(Window);
+    if (DrewOnCanvas && record && record->Canvas) {
+      x11::PutImage(record->Xid, record->Canvas.get(), Painted, {Painted.left, Painted.top});
+    }
+  }
+
+  DcHandle Dc = nullptr;
+
+ private:
+  // A window gone during its own paint draws into nothing visible.
+  static cairo_surface_t* Scratch() {
+    static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    return scratch;
+  }
+
+  WindowHandle Window;
+  TRect Painted;
+  bool DrewOnCanvas = false;
+};
+
+}  // namespace
+
+void AddInvalid(WindowRecord& record, const TRect* rect, bool erase) {
+  if (!record.Visible) return;
+  const TRect client = record.ClientRect();
+  const TRect added = rect ? Intersection(*rect, client) : client;
+  if (added.IsEmpty()) return;
+  if (record.Invalid) {
+    record.InvalidBox = {std::min(record.InvalidBox.left, added.left), std::min(record.InvalidBox.top, added.top),
+                         std::max(record.InvalidBox.right, added.right),
+                         std::max(record.InvalidBox.bottom, added.bottom)};
+  } else {
+    record.InvalidBox = added;
+  }
+  record.Invalid = true;
+  record.EraseRequested = record.EraseRequested || erase;
+}
+
+void Validate(WindowRecord& record) {
+  record.Invalid = false;
+  record.InvalidBox = {};
+  record.EraseRequested = false;
+}
+
+}  // namespace fw::x11
+
+namespace fw {
+
+bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
+  if (!window) {
+    for (const auto& record : x11::Windows()) {
+      if (!record->Destroyed) x11::AddInvalid(*record, rect, erase);
+    }
+    return true;
+  }
+  if (window == x11::DesktopHandle()) return true;
+  x11::WindowRecord* record = x11::FindLiveRecord(window);
+  if (!record) return false;
+  x11::AddInvalid(*record, rect, erase);
+  return true;
+}
+
+}  // namespace fw
+
+namespace fw::backend {
+
+using namespace fw::x11;
+
+DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
+  paintRect = {};
+  erase = false;
+  state = nullptr;
+  WindowRecord* record = FindLiveRecord(window);
+  if (!record) return nullptr;
+  if (record->Invalid) paintRect = Intersection(record->InvalidBox, record->ClientRect());
+  erase = record->EraseRequested;
+  Validate(*record);
+  const TRect clip = record->Visible ? paintRect : TRect{};
+  const TRect client = record->ClientRect();
+  auto* paint = new PaintRecord(window, clip);
+  paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
+  state = paint;
+  return paint->Dc;
+}
+
+void EndPaint(WindowHandle window, void* state) {
+  (void)window;
+  auto* paint = static_cast<PaintRecord*>(state);
+  if (!paint) return;
+  cairo_gdi::CloseWindowDc(paint->Dc);
+  paint->Finish();
+  delete paint;
+}
+
+}  // namespace fw::backend
