@@ -5,6 +5,7 @@
 add_executable(x11_dialog_tests
   ${CMAKE_CURRENT_LIST_DIR}/gtk_dialog_layout_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gtk_dialog_run_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp
 )
 target_link_libraries(x11_dialog_tests PRIVATE orvalie PkgConfig::ORVALIE_GTK GTest::gtest_main)
 orvalie_warnings(x11_dialog_tests)
