@@ -35,9 +35,15 @@ windows=$WINEPREFIX/drive_c/windows
 installed_saver=$windows/$system_folder/Orvalie.scr
 e2e_note "prefix $(sed -n 's/^#arch=//p' "$WINEPREFIX/system.reg"): the saver belongs in $system_folder"
 
-# Prints the Unix path of a Windows path, or nothing.
+# Prints the Unix path of a Windows path as the desktop, a native process,
+# resolves it, or nothing. Debian's winepath is the 32-bit one, which Wine
+# redirects from system32 to syswow64 as Windows does.
+native_wine=wine
+if [ "$system_folder" = syswow64 ] && [ -x /usr/lib/wine/wine64 ]; then
+  native_wine=/usr/lib/wine/wine64
+fi
 unix_path() {
-  winepath -u "$1" 2>/dev/null | tr -d '\r'
+  "$native_wine" winepath.exe -u "$1" 2>/dev/null | tr -d '\r'
 }
 
 # Fails unless the Windows path WHAT (described by LABEL) names FILE.
