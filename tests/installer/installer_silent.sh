@@ -8,7 +8,9 @@
 # that was current before, unless the user has chosen another one since.
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=../e2e/lib.sh
 source "$here/../e2e/lib.sh"
+# shellcheck source=wine_registry.bash
 source "$here/wine_registry.bash"
 
 [ -n "${ORVALIE_INSTALLER:-}" ] || e2e_fail "ORVALIE_INSTALLER is not set"
