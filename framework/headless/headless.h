@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/cairo/drawing_inspection.h"
 #include "framework/message.h"
+#include "framework/posix/profile_path.h"
 #include "framework/window.h"
 
 namespace fw::headless {
@@ -138,19 +140,17 @@ ColorRef ScreenPixel(int x, int y);
 void FillScreen(ColorRef color);  // e.g. to see which pixels a paint touched
 bool WriteScreenPng(const std::string& path);
 
-// --- GDI bookkeeping ---------------------------------------------------------
-int LiveGdiObjects();  // pens, brushes and bitmaps created and not deleted
-int LiveDeviceContexts();
-// Deleting an object while it is selected into a context, or using a
-// deleted handle, is an error: it is written to stderr and the process
-// aborts, unless a test has asked to collect such errors instead.
-void CollectGdiErrors(bool collect);
-std::vector<std::string> GdiErrors();
+// --- GDI bookkeeping (framework/cairo/drawing_inspection.h) -----------------
+using cairo_gdi::BitmapPixel;
+using cairo_gdi::CollectGdiErrors;
+using cairo_gdi::GdiErrors;
+using cairo_gdi::IsMonochromeBitmap;
+using cairo_gdi::LiveDeviceContexts;
+using cairo_gdi::LiveGdiObjects;
+using cairo_gdi::UnpaintedBitmapColor;
 
-// --- Profile -----------------------------------------------------------------
-// The WIN.INI-format file that the profile functions read and write. By
-// default $XDG_CONFIG_HOME/orvalie/win.ini (~/.config/orvalie/win.ini).
-void SetProfilePath(const std::string& path);
-std::string ProfilePath();
+// --- Profile (framework/posix/profile_path.h) --------------------------------
+using posix::ProfilePath;
+using posix::SetProfilePath;
 
 }  // namespace fw::headless

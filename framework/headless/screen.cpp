@@ -1,13 +1,17 @@
 // The screen image that the screen and window contexts draw into.
 #include <cstdio>
 
-#include "framework/headless/gdi_registry.h"
+#include "framework/cairo/gdi_registry.h"
+#include "framework/cairo/surface_access.h"
+#include "framework/cairo/window_dc.h"
 #include "framework/headless/headless.h"
 #include "framework/headless/paint_target.h"
-#include "framework/headless/surface_access.h"
 
 namespace fw::headless::detail {
 namespace {
+
+using cairo_gdi::FillPixels;
+using cairo_gdi::SurfaceBounds;
 
 cairo_surface_t*& Screen() {
   static cairo_surface_t* screen = nullptr;
@@ -27,32 +31,44 @@ cairo_surface_t* BlackImage(int width, int height) {
 
 }  // namespace
 
-cairo_surface_t* ScreenSurface() {
-  cairo_surface_t*& screen = Screen();
-  if (!screen) screen = BlackImage(1024, 768);
+}  // namespace fw::headless::detail
+
+// The headless screen is an image as large as the desktop (1024 x 768
+// until the first ResetDrawing).
+cairo_surface_t* fw::cairo_gdi::ScreenSurface() {
+  cairo_surface_t*& screen = headless::detail::Screen();
+  if (!screen) screen = headless::detail::BlackImage(1024, 768);
   return screen;
 }
+
+namespace fw::headless::detail {
+
+DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect) {
+  return cairo_gdi::OpenWindowDc(cairo_gdi::ScreenSurface(), windowScreenRect, clipClientRect);
+}
+
+void CloseWindowDc(DcHandle dc) { cairo_gdi::CloseWindowDc(dc); }
 
 void ResetDrawing(int desktopWidth, int desktopHeight) {
   cairo_surface_t*& screen = Screen();
   if (screen) cairo_surface_destroy(screen);
   screen = BlackImage(desktopWidth, desktopHeight);
-  ClearGdiErrors();
+  cairo_gdi::ClearGdiErrors();
 }
 
 }  // namespace fw::headless::detail
 
 namespace fw::headless {
 
-ColorRef ScreenPixel(int x, int y) { return detail::ReadPixel(detail::ScreenSurface(), x, y); }
+ColorRef ScreenPixel(int x, int y) { return cairo_gdi::ReadPixel(cairo_gdi::ScreenSurface(), x, y); }
 
 void FillScreen(ColorRef color) {
-  cairo_surface_t* screen = detail::ScreenSurface();
-  detail::FillPixels(screen, detail::SurfaceBounds(screen), color);
+  cairo_surface_t* screen = cairo_gdi::ScreenSurface();
+  cairo_gdi::FillPixels(screen, cairo_gdi::SurfaceBounds(screen), color);
 }
 
 bool WriteScreenPng(const std::string& path) {
-  return cairo_surface_write_to_png(detail::ScreenSurface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+  return cairo_surface_write_to_png(cairo_gdi::ScreenSurface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace fw::headless

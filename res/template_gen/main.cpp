@@ -1,6 +1,7 @@
 // Turns the dialog templates of the program's resource script into the C++
-// table that the headless platform's dialogs are built from, so that the
-// native build shows the very dialog that windres compiles for Windows:
+// table that the platforms without Windows resources build their dialogs
+// from, so that the native build shows the very dialog that windres
+// compiles for Windows:
 //
 //   dialog_template_gen <script.rc> <include dir> <output.cpp>
 #include <cstdio>
@@ -43,8 +44,8 @@ std::string Hex(std::uint32_t value, int digits = 8) {
 std::string Generate(const std::vector<rc::DialogTemplate>& dialogs, const std::string& scriptName) {
   std::ostringstream out;
   out << "// Made by res/template_gen from " << scriptName << "; do not edit.\n"
-      << "#include \"framework/headless/headless_dialog.h\"\n\n"
-      << "namespace fw::headless {\n\nnamespace {\n\n";
+      << "#include \"framework/dialog_templates/compiled_templates.h\"\n\n"
+      << "namespace fw::dialog_templates {\n\nnamespace {\n\n";
   for (std::size_t d = 0; d < dialogs.size(); ++d) {
     if (dialogs[d].Controls.empty()) continue;
     out << "constexpr DialogControlTemplate Controls" << d << "[] = {\n";
@@ -73,7 +74,7 @@ std::string Generate(const std::vector<rc::DialogTemplate>& dialogs, const std::
   out << "}  // namespace\n\n"
       << "std::span<const DialogTemplate> CompiledDialogTemplates() { return "
       << (dialogs.empty() ? "{}" : "Templates") << "; }\n\n"
-      << "}  // namespace fw::headless\n";
+      << "}  // namespace fw::dialog_templates\n";
   return out.str();
 }
 

@@ -7,7 +7,7 @@
 
 #include "framework/backend.h"
 #include "framework/gdi.h"
-#include "framework/headless/drawing_inspection.h"
+#include "framework/headless/headless.h"
 #include "framework/headless/paint_target.h"
 #include "tests/drawing/drawing_fixture.h"
 

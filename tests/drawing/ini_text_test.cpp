@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "framework/headless/ini_text.h"
+#include "framework/posix/ini_text.h"
 
 namespace {
 
-using fw::headless::ini::FindValue;
-using fw::headless::ini::WithoutKey;
-using fw::headless::ini::WithoutSection;
-using fw::headless::ini::WithValue;
+using fw::ini::FindValue;
+using fw::ini::WithoutKey;
+using fw::ini::WithoutSection;
+using fw::ini::WithValue;
 
 struct ReadCase {
   const char* Name;

@@ -88,6 +88,33 @@ TEST_F(ProfileFileTest, CopyIsCutToTheBufferAndTerminated) {
   EXPECT_EQ(untouched, '#');
 }
 
+// A value cut to the buffer never ends inside a UTF-8 character.
+TEST_F(ProfileFileTest, CutKeepsWholeCharacters) {
+  struct Case {
+    const char* Name;
+    std::string Stored;
+    std::string Read;
+  };
+  const std::string a30(30, 'a');
+  const std::string a29(29, 'a');
+  const std::string a28(28, 'a');
+  const Case cases[] = {
+      {"two-byte letter across the cut", a30 + "\xC3\xA9z", a30},
+      {"two-byte letter just inside", a29 + "\xC3\xA9z", a29 + "\xC3\xA9"},
+      {"three-byte sign across the cut", a29 + "\xE2\x82\xAC", a29},
+      {"three-byte sign one byte in", a30 + "\xE2\x82\xAC", a30},
+      {"four-byte sign across the cut", a28 + "\xF0\x9F\x8D\x82", a28},
+      {"four-byte sign just inside", std::string(27, 'a') + "\xF0\x9F\x8D\x82z", std::string(27, 'a') + "\xF0\x9F\x8D\x82"},
+      {"stray continuation bytes are kept", std::string(40, '\x80'), std::string(31, '\x80')},
+      {"Latin-1 bytes are kept", std::string(40, '\xE9'), std::string(31, '\xE9')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteFile("[Ecrandeveille_Sorbel]\nVitesse=" + c.Stored + "\n");
+    EXPECT_EQ(Get("Vitesse", "30"), c.Read);
+  }
+}
+
 TEST_F(ProfileFileTest, WriteCreatesThePrivateDirectoryAndTheFile) {
   ASSERT_TRUE(fw::WriteProfileText("Ecrandeveille_Sorbel", "Nombre", "12"));
   ASSERT_TRUE(fw::WriteProfileText("Ecrandeveille_Sorbel", "Vitesse", ""));

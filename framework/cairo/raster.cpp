@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "framework/backend.h"
-#include "framework/headless/gdi_registry.h"
-#include "framework/headless/pixel_format.h"
-#include "framework/headless/polygon_clip.h"
-#include "framework/headless/surface_access.h"
+#include "framework/cairo/gdi_registry.h"
+#include "framework/cairo/pixel_format.h"
+#include "framework/cairo/polygon_clip.h"
+#include "framework/cairo/surface_access.h"
 
 namespace fw::backend {
 
 namespace {
 
-using headless::detail::DcKind;
-using headless::detail::DcRecord;
-using headless::detail::Gdi;
-using headless::detail::GdiKind;
-using headless::detail::GdiRecord;
+using cairo_gdi::DcKind;
+using cairo_gdi::DcRecord;
+using cairo_gdi::Gdi;
+using cairo_gdi::GdiKind;
+using cairo_gdi::GdiRecord;
 
 // A rectangle in 64 bits, so that coordinates plus origins never overflow.
 struct Box {
@@ -31,7 +31,7 @@ TRect Within(const Box& box, const TRect& bounds) {
   const auto clamp = [](std::int64_t value, std::int32_t low, std::int32_t high) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, high));
   };
-  return headless::detail::Intersect({clamp(box.left, bounds.left, bounds.right),
+  return cairo_gdi::Intersect({clamp(box.left, bounds.left, bounds.right),
                                       clamp(box.top, bounds.top, bounds.bottom),
                                       clamp(box.right, bounds.left, bounds.right),
                                       clamp(box.bottom, bounds.top, bounds.bottom)},
@@ -51,7 +51,7 @@ struct Target {
   Box ToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
     return {left + OriginX, top + OriginY, right + OriginX, bottom + OriginY};
   }
-  ColorRef Shade(ColorRef color) const { return Monochrome ? headless::detail::ToMonochrome(color) : color; }
+  ColorRef Shade(ColorRef color) const { return Monochrome ? cairo_gdi::ToMonochrome(color) : color; }
   const GdiRecord& Selected(GdiKind kind) const {
     return *Gdi().LookUpObject(Context->Selected[static_cast<std::size_t>(kind)]);
   }
@@ -67,11 +67,11 @@ std::optional<Target> TargetOf(DcHandle dc, const char* operation) {
     target.Surface = bitmap.Surface;
     target.Monochrome = bitmap.Monochrome;
   } else {
-    target.Surface = headless::detail::ScreenSurface();
+    target.Surface = context->Surface;
   }
   target.OriginX = context->Origin.x;
   target.OriginY = context->Origin.y;
-  const TRect bounds = headless::detail::SurfaceBounds(target.Surface);
+  const TRect bounds = cairo_gdi::SurfaceBounds(target.Surface);
   target.Clip = context->Clipped ? Within(target.ToImage(context->Clip.left, context->Clip.top,
                                                          context->Clip.right, context->Clip.bottom),
                                           bounds)
@@ -80,7 +80,7 @@ std::optional<Target> TargetOf(DcHandle dc, const char* operation) {
 }
 
 void Fill(const Target& target, const Box& box, ColorRef color) {
-  headless::detail::FillPixels(target.Surface, Within(box, target.Clip), target.Shade(color));
+  cairo_gdi::FillPixels(target.Surface, Within(box, target.Clip), target.Shade(color));
 }
 
 void SetSource(cairo_t* cr, ColorRef color) {
@@ -125,14 +125,14 @@ bool DrawPolygon(DcHandle dc, const TPoint* points, int count) {
   if (pen.PaintsNothing && brush.PaintsNothing) return true;
   // Vertices sit on pixel centres. Anything farther out than the pen can
   // reach into the clip rectangle is cut away first.
-  std::vector<headless::detail::PointD> polygon;
+  std::vector<cairo_gdi::PointD> polygon;
   polygon.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     polygon.push_back({static_cast<double>(points[i].x + target->OriginX) + 0.5,
                        static_cast<double>(points[i].y + target->OriginY) + 0.5});
   }
   const double margin = pen.PenWidth + 2.0;
-  polygon = headless::detail::ClipPolygonToBox(std::move(polygon), target->Clip.left - margin,
+  polygon = cairo_gdi::ClipPolygonToBox(std::move(polygon), target->Clip.left - margin,
                                                 target->Clip.top - margin, target->Clip.right + margin,
                                                 target->Clip.bottom + margin);
   if (polygon.empty() || target->Clip.IsEmpty()) return true;
@@ -168,7 +168,7 @@ bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle 
   const auto from = TargetOf(source, "BitBlt");
   if (!to || !from) return false;
   if (rop != Rop::SrcCopy) {
-    headless::detail::ReportGdiError("BitBlt: only SRCCOPY is drawn by the headless GDI");
+    cairo_gdi::ReportGdiError("BitBlt: only SRCCOPY is drawn by the cairo GDI");
     return false;
   }
   if (width <= 0 || height <= 0) return true;
@@ -204,7 +204,7 @@ bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle 
       for (std::size_t offset = 0; offset < bytes; offset += 4) {
         std::uint32_t pixel;
         std::memcpy(&pixel, destRow + offset, 4);
-        pixel = headless::detail::ToPixel(headless::detail::ToMonochrome(headless::detail::FromPixel(pixel)));
+        pixel = cairo_gdi::ToPixel(cairo_gdi::ToMonochrome(cairo_gdi::FromPixel(pixel)));
         std::memcpy(destRow + offset, &pixel, 4);
       }
     }

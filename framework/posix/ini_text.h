@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw::headless::ini {
+namespace fw::ini {
 
 // The key's value, or nothing when the section or the key is missing. A
 // value in matching single or double quotes loses them.
@@ -26,4 +26,4 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
 std::string WithoutKey(std::string_view text, std::string_view section, std::string_view key);
 std::string WithoutSection(std::string_view text, std::string_view section);
 
-}  // namespace fw::headless::ini
+}  // namespace fw::ini

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/headless/headless.h"
-#include "framework/headless/ini_text.h"
+#include "framework/posix/ini_text.h"
+#include "framework/posix/profile_path.h"
 #include "framework/profile.h"
 
 namespace fw {
@@ -84,6 +84,26 @@ bool ReplaceWhole(const std::string& path, const std::string& text, int mode) {
   return false;
 }
 
+// How much of text fits in limit bytes without splitting a UTF-8
+// character: a cut never leaves half a letter such as "é" behind. Bytes
+// that are not UTF-8 at all count one each.
+std::size_t CutAtCharacter(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  std::size_t cut = limit;
+  // Back over continuation bytes (10xxxxxx) to the start of their character.
+  std::size_t back = 0;
+  while (cut > 0 && back < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) {
+    --cut;
+    ++back;
+  }
+  if (back == 0) return limit;
+  // Only a lead byte that opens a character longer than what is left of it
+  // is dropped; a stray continuation byte is kept as it was.
+  const auto lead = static_cast<unsigned char>(text[cut]);
+  const std::size_t length = lead >= 0xF0u ? 4 : lead >= 0xE0u ? 3 : lead >= 0xC0u ? 2 : 1;
+  return length > 1 && length > back ? cut : limit;
+}
+
 // Windows drops trailing blanks of the default text.
 std::string DefaultText(const char* defaultText) {
   std::string text = defaultText ? defaultText : "";
@@ -99,10 +119,10 @@ int GetProfileText(const char* section, const char* key, const char* defaultText
   // Without a section or key Windows lists names; that is not offered.
   if (section && key) {
     const std::optional<std::string> found =
-        headless::ini::FindValue(ReadWhole(headless::ProfilePath()).Text, section, key);
+        ini::FindValue(ReadWhole(posix::ProfilePath()).Text, section, key);
     result = found ? *found : DefaultText(defaultText);
   }
-  const std::size_t copied = std::min(result.size(), static_cast<std::size_t>(size) - 1);
+  const std::size_t copied = CutAtCharacter(result, static_cast<std::size_t>(size) - 1);
   std::memcpy(buffer, result.data(), copied);
   buffer[copied] = '\0';
   return static_cast<int>(copied);
@@ -112,19 +132,19 @@ int GetProfileText(const char* section, const char* key, const char* defaultText
 // whole section.
 bool WriteProfileText(const char* section, const char* key, const char* value) {
   if (!section) return false;
-  const std::string path = headless::ProfilePath();
+  const std::string path = posix::ProfilePath();
   const FileText old = ReadWhole(path);
   int mode = 0600;
   if (old.Exists && (!old.Readable || !MayReplace(path, mode))) return false;
-  const std::string text = !key     ? headless::ini::WithoutSection(old.Text, section)
-                           : !value ? headless::ini::WithoutKey(old.Text, section, key)
-                                    : headless::ini::WithValue(old.Text, section, key, value);
+  const std::string text = !key     ? ini::WithoutSection(old.Text, section)
+                           : !value ? ini::WithoutKey(old.Text, section, key)
+                                    : ini::WithValue(old.Text, section, key, value);
   return ReplaceWhole(path, text, mode);
 }
 
 }  // namespace fw
 
-namespace fw::headless {
+namespace fw::posix {
 
 void SetProfilePath(const std::string& path) { fw::ChosenPath() = path; }
 
@@ -133,4 +153,4 @@ std::string ProfilePath() {
   return chosen.empty() ? fw::DefaultProfilePath() : chosen;
 }
 
-}  // namespace fw::headless
+}  // namespace fw::posix

@@ -1,4 +1,4 @@
-// Pixel access to cairo image surfaces, and the screen image.
+// Pixel access to cairo image surfaces.
 #pragma once
 
 #include <cairo.h>
@@ -7,10 +7,10 @@
 
 #include "framework/types.h"
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 
-// The screen image, as large as the desktop (1024 x 768 until the first
-// ResetDrawing).
+// What the screen's context (GetWindowDC of no window) draws into: each
+// backend that draws with cairo defines it.
 cairo_surface_t* ScreenSurface();
 
 TRect SurfaceBounds(cairo_surface_t* surface);
@@ -24,4 +24,4 @@ ColorRef ReadPixel(cairo_surface_t* surface, int x, int y);  // CLR_INVALID outs
 
 inline constexpr ColorRef InvalidColor = 0xFFFFFFFFu;
 
-}  // namespace fw::headless::detail
+}  // namespace fw::cairo_gdi

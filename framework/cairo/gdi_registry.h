@@ -1,4 +1,4 @@
-// The headless GDI's records: objects and device contexts behind their
+// The cairo GDI's records: objects and device contexts behind their
 // handles, the stock objects, and the error report for misuse.
 //
 // Handles are numbers that are never reused, so a deleted handle is told
@@ -15,7 +15,7 @@
 
 #include "framework/types.h"
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 
 enum class GdiKind { Pen, Brush, Font, Palette, Bitmap };
 inline constexpr std::size_t GdiKindCount = 5;
@@ -46,6 +46,9 @@ struct DcRecord {
   // Where the context's (0, 0) lies on its surface, and, for a window
   // context, the rectangle it may draw into, in its own coordinates.
   TPoint Origin;
+  // Where a screen or window context draws (a memory context draws into
+  // its selected bitmap).
+  cairo_surface_t* Surface = nullptr;
   bool Clipped = false;
   TRect Clip;
   std::array<GdiHandle, GdiKindCount> Selected{};
@@ -95,4 +98,4 @@ void ClearGdiErrors();
 
 std::string HandleText(const void* handle);
 
-}  // namespace fw::headless::detail
+}  // namespace fw::cairo_gdi

@@ -1,6 +1,6 @@
-#include "framework/headless/polygon_clip.h"
+#include "framework/cairo/polygon_clip.h"
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 namespace {
 
 // Keeps the part of the polygon where inside(point) holds; cross(a, b)
@@ -48,4 +48,4 @@ std::vector<PointD> ClipPolygonToBox(std::vector<PointD> polygon, double left, d
   return polygon;
 }
 
-}  // namespace fw::headless::detail
+}  // namespace fw::cairo_gdi

@@ -1,13 +1,13 @@
-#include "framework/headless/gdi_registry.h"
+#include "framework/cairo/gdi_registry.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
-#include "framework/headless/headless.h"
+#include "framework/cairo/drawing_inspection.h"
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 namespace {
 
 // Objects and contexts are numbered apart (bit 2 tells them), so that a
@@ -163,13 +163,9 @@ void ReportGdiError(const std::string& message) {
 
 void ClearGdiErrors() { Errors().Messages.clear(); }
 
-}  // namespace fw::headless::detail
+int LiveGdiObjects() { return Gdi().LiveObjects(); }
+int LiveDeviceContexts() { return Gdi().LiveContexts(); }
+void CollectGdiErrors(bool collect) { Errors().Collect = collect; }
+std::vector<std::string> GdiErrors() { return Errors().Messages; }
 
-namespace fw::headless {
-
-int LiveGdiObjects() { return detail::Gdi().LiveObjects(); }
-int LiveDeviceContexts() { return detail::Gdi().LiveContexts(); }
-void CollectGdiErrors(bool collect) { detail::Errors().Collect = collect; }
-std::vector<std::string> GdiErrors() { return detail::Errors().Messages; }
-
-}  // namespace fw::headless
+}  // namespace fw::cairo_gdi

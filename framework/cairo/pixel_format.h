@@ -6,7 +6,7 @@
 
 #include "framework/types.h"
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 
 // The high byte of a COLORREF selects palette modes; only RGB is drawn.
 constexpr ColorRef RgbPart(ColorRef color) { return color & 0x00FFFFFFu; }
@@ -32,4 +32,4 @@ constexpr ColorRef ToMonochrome(ColorRef color) {
 static_assert(ToPixel(Rgb(0x12, 0x34, 0x56)) == 0x123456u);
 static_assert(FromPixel(0xFF123456u) == Rgb(0x12, 0x34, 0x56));
 
-}  // namespace fw::headless::detail
+}  // namespace fw::cairo_gdi

@@ -2,16 +2,16 @@
 #include <memory>
 
 #include "framework/backend.h"
-#include "framework/headless/drawing_inspection.h"
-#include "framework/headless/gdi_registry.h"
-#include "framework/headless/pixel_format.h"
-#include "framework/headless/surface_access.h"
+#include "framework/cairo/drawing_inspection.h"
+#include "framework/cairo/gdi_registry.h"
+#include "framework/cairo/pixel_format.h"
+#include "framework/cairo/surface_access.h"
 
 namespace fw::backend {
 
-using headless::detail::Gdi;
-using headless::detail::GdiKind;
-using headless::detail::GdiRecord;
+using cairo_gdi::Gdi;
+using cairo_gdi::GdiKind;
+using cairo_gdi::GdiRecord;
 
 namespace {
 
@@ -26,7 +26,7 @@ GdiRecord* LiveBitmap(GdiHandle handle) {
 
 GdiHandle CreatePen(int style, int width, ColorRef color) {
   auto pen = std::make_unique<GdiRecord>(GdiKind::Pen);
-  pen->Color = headless::detail::RgbPart(color);
+  pen->Color = cairo_gdi::RgbPart(color);
   pen->PaintsNothing = style == NullPenStyle;
   // Width 0 (and anything below 1) is one pixel; other styles draw solid.
   pen->PenWidth = width < 1 ? 1 : width;
@@ -35,7 +35,7 @@ GdiHandle CreatePen(int style, int width, ColorRef color) {
 
 GdiHandle CreateSolidBrush(ColorRef color) {
   auto brush = std::make_unique<GdiRecord>(GdiKind::Brush);
-  brush->Color = headless::detail::RgbPart(color);
+  brush->Color = cairo_gdi::RgbPart(color);
   return Gdi().AddObject(std::move(brush));
 }
 
@@ -45,7 +45,7 @@ GdiHandle CreateCompatibleBitmap(DcHandle dc, int width, int height) {
   // As Windows: a zero size gives the stock 1 x 1 monochrome bitmap.
   if (width == 0 || height == 0) return Gdi().Stock(GdiKind::Bitmap);
   bool monochrome = false;
-  if (context->Kind == headless::detail::DcKind::Memory) {
+  if (context->Kind == cairo_gdi::DcKind::Memory) {
     const GdiRecord* held = LiveBitmap(context->Selected[static_cast<std::size_t>(GdiKind::Bitmap)]);
     monochrome = held && held->Monochrome;
   }
@@ -54,8 +54,8 @@ GdiHandle CreateCompatibleBitmap(DcHandle dc, int width, int height) {
     cairo_surface_destroy(surface);
     return nullptr;
   }
-  headless::detail::FillPixels(surface, headless::detail::SurfaceBounds(surface),
-                               monochrome ? Rgb(255, 255, 255) : headless::UnpaintedBitmapColor);
+  cairo_gdi::FillPixels(surface, cairo_gdi::SurfaceBounds(surface),
+                               monochrome ? Rgb(255, 255, 255) : cairo_gdi::UnpaintedBitmapColor);
   auto bitmap = std::make_unique<GdiRecord>(GdiKind::Bitmap);
   bitmap->Surface = surface;
   bitmap->Monochrome = monochrome;
@@ -70,9 +70,9 @@ bool DeleteGdiObject(GdiHandle object) {
   if (!record) return false;
   if (record->Stock) return true;  // stock objects are never deleted
   if (DcHandle holder = Gdi().ContextHolding(object)) {
-    headless::detail::ReportGdiError("DeleteObject: " + std::string(KindName(record->Kind)) + " " +
-                                     headless::detail::HandleText(object) + " is selected into device context " +
-                                     headless::detail::HandleText(holder));
+    cairo_gdi::ReportGdiError("DeleteObject: " + std::string(KindName(record->Kind)) + " " +
+                                     cairo_gdi::HandleText(object) + " is selected into device context " +
+                                     cairo_gdi::HandleText(holder));
     return false;
   }
   Gdi().RemoveObject(object);
@@ -84,16 +84,16 @@ GdiHandle SelectGdiObject(DcHandle dc, GdiHandle object) {
   const GdiRecord* record = Gdi().FindObject(object, "SelectObject");
   if (!context || !record) return nullptr;
   if (record->Kind == GdiKind::Bitmap) {
-    if (context->Kind != headless::detail::DcKind::Memory) {
-      headless::detail::ReportGdiError("SelectObject: bitmap " + headless::detail::HandleText(object) +
+    if (context->Kind != cairo_gdi::DcKind::Memory) {
+      cairo_gdi::ReportGdiError("SelectObject: bitmap " + cairo_gdi::HandleText(object) +
                                        " selected into a context that is not a memory context");
       return nullptr;
     }
     const DcHandle holder = Gdi().ContextHolding(object);
     if (!record->Stock && holder && holder != dc) {
-      headless::detail::ReportGdiError("SelectObject: bitmap " + headless::detail::HandleText(object) +
+      cairo_gdi::ReportGdiError("SelectObject: bitmap " + cairo_gdi::HandleText(object) +
                                        " is already selected into device context " +
-                                       headless::detail::HandleText(holder));
+                                       cairo_gdi::HandleText(holder));
       return nullptr;
     }
   }
@@ -105,11 +105,11 @@ GdiHandle SelectGdiObject(DcHandle dc, GdiHandle object) {
 
 }  // namespace fw::backend
 
-namespace fw::headless {
+namespace fw::cairo_gdi {
 
 ColorRef BitmapPixel(GdiHandle bitmap, int x, int y) {
   const auto* record = backend::LiveBitmap(bitmap);
-  return record ? detail::ReadPixel(record->Surface, x, y) : detail::InvalidColor;
+  return record ? ReadPixel(record->Surface, x, y) : InvalidColor;
 }
 
 bool IsMonochromeBitmap(GdiHandle bitmap) {
@@ -117,4 +117,4 @@ bool IsMonochromeBitmap(GdiHandle bitmap) {
   return record && record->Monochrome;
 }
 
-}  // namespace fw::headless
+}  // namespace fw::cairo_gdi

@@ -1,9 +1,9 @@
-#include "framework/headless/ini_text.h"
+#include "framework/posix/ini_text.h"
 
 #include <cstddef>
 #include <vector>
 
-namespace fw::headless::ini {
+namespace fw::ini {
 namespace {
 
 enum class LineKind { Blank, Section, Key, Other };
@@ -198,4 +198,4 @@ std::string WithoutSection(std::string_view text, std::string_view section) {
   return Join(lines, span.Header, span.End);
 }
 
-}  // namespace fw::headless::ini
+}  // namespace fw::ini

@@ -1,10 +1,10 @@
 // Memory, screen and window device contexts.
 #include "framework/backend.h"
-#include "framework/headless/gdi_registry.h"
-#include "framework/headless/paint_target.h"
-#include "framework/headless/surface_access.h"
+#include "framework/cairo/gdi_registry.h"
+#include "framework/cairo/window_dc.h"
+#include "framework/cairo/surface_access.h"
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 namespace {
 
 DcRecord NewContext(DcKind kind) {
@@ -42,31 +42,36 @@ bool FreeContext(DcHandle dc, DcKind expected, const char* operation) {
 
 }  // namespace
 
-DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect) {
+DcHandle OpenWindowDc(cairo_surface_t* surface, const TRect& windowOnSurface, const TRect& clipClientRect) {
   DcRecord context = NewContext(DcKind::Window);
-  context.Origin = {windowScreenRect.left, windowScreenRect.top};
+  context.Surface = surface;
+  context.Origin = {windowOnSurface.left, windowOnSurface.top};
   context.Clipped = true;
-  const TRect window{0, 0, static_cast<std::int32_t>(windowScreenRect.Width()),
-                     static_cast<std::int32_t>(windowScreenRect.Height())};
+  const TRect window{0, 0, static_cast<std::int32_t>(windowOnSurface.Width()),
+                     static_cast<std::int32_t>(windowOnSurface.Height())};
   context.Clip = Intersect(clipClientRect, window);
   return Gdi().AddContext(context);
 }
 
 void CloseWindowDc(DcHandle dc) { FreeContext(dc, DcKind::Window, "EndPaint"); }
 
-}  // namespace fw::headless::detail
+}  // namespace fw::cairo_gdi
 
 namespace fw::backend {
 
-using headless::detail::DcKind;
-using headless::detail::Gdi;
+using cairo_gdi::DcKind;
+using cairo_gdi::Gdi;
 
-DcHandle CreateScreenCompatibleDc() { return Gdi().AddContext(headless::detail::NewContext(DcKind::Memory)); }
+DcHandle CreateScreenCompatibleDc() { return Gdi().AddContext(cairo_gdi::NewContext(DcKind::Memory)); }
 
-bool DeleteDc(DcHandle dc) { return headless::detail::FreeContext(dc, DcKind::Memory, "DeleteDC"); }
+bool DeleteDc(DcHandle dc) { return cairo_gdi::FreeContext(dc, DcKind::Memory, "DeleteDC"); }
 
-DcHandle GetScreenDc() { return Gdi().AddContext(headless::detail::NewContext(DcKind::Screen)); }
+DcHandle GetScreenDc() {
+  cairo_gdi::DcRecord context = cairo_gdi::NewContext(DcKind::Screen);
+  context.Surface = cairo_gdi::ScreenSurface();
+  return Gdi().AddContext(context);
+}
 
-void ReleaseScreenDc(DcHandle dc) { headless::detail::FreeContext(dc, DcKind::Screen, "ReleaseDC"); }
+void ReleaseScreenDc(DcHandle dc) { cairo_gdi::FreeContext(dc, DcKind::Screen, "ReleaseDC"); }
 
 }  // namespace fw::backend

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 
 struct PointD {
   double x = 0;
@@ -17,4 +17,4 @@ struct PointD {
 std::vector<PointD> ClipPolygonToBox(std::vector<PointD> polygon, double left, double top, double right,
                                      double bottom);
 
-}  // namespace fw::headless::detail
+}  // namespace fw::cairo_gdi

@@ -1,11 +1,11 @@
-#include "framework/headless/surface_access.h"
+#include "framework/cairo/surface_access.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "framework/headless/pixel_format.h"
+#include "framework/cairo/pixel_format.h"
 
-namespace fw::headless::detail {
+namespace fw::cairo_gdi {
 
 TRect SurfaceBounds(cairo_surface_t* surface) {
   return {0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
@@ -44,4 +44,4 @@ ColorRef ReadPixel(cairo_surface_t* surface, int x, int y) {
   return FromPixel(pixel);
 }
 
-}  // namespace fw::headless::detail
+}  // namespace fw::cairo_gdi

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "framework/headless/headless_dialog.h"
+#include "framework/dialog_templates/compiled_templates.h"
 
-namespace fw::headless {
+namespace fw::dialog_templates {
 
 const DialogTemplate* FindDialogTemplate(const char* name) {
   if (!name) return nullptr;
@@ -22,4 +22,4 @@ const DialogTemplate* FindDialogTemplate(const char* name) {
   return found == templates.end() ? nullptr : &*found;
 }
 
-}  // namespace fw::headless
+}  // namespace fw::dialog_templates

@@ -1,0 +1,15 @@
+// Where the profile functions keep the user's settings on a POSIX system:
+// a WIN.INI-format file, by default $XDG_CONFIG_HOME/orvalie/win.ini
+// (~/.config/orvalie/win.ini when that is unset), in a folder only the
+// user may enter, readable and writable by the user alone.
+#pragma once
+
+#include <string>
+
+namespace fw::posix {
+
+// An empty path goes back to the default.
+void SetProfilePath(const std::string& path);
+std::string ProfilePath();
+
+}  // namespace fw::posix
