@@ -7,7 +7,8 @@
 ;   SAVER         the built Orvalie.scr
 ;   ICON          the saver's icon
 ;   OUTFILE       the installer to write
-; Every text the user reads is in strings_fr.nsh (UTF-8).
+; Our own texts are in strings_fr.nsh (UTF-8); the pages' common texts come
+; from NSIS's French language file.
 
 Unicode true
 ManifestSupportedOS all
