@@ -45,6 +45,9 @@ run_fuzz_targets() {
   return $status
 }
 
+# Targets outside the default build that a preset's tests need.
+declare -A extra_targets=([win32]=installer)
+
 summaries=()
 failed=0
 passed_total=0
@@ -65,6 +68,12 @@ for preset in "${presets[@]}"; do
   fi
   if [ "$preset" = fuzz ]; then
     run_fuzz_targets || failed=1
+    continue
+  fi
+  extra=${extra_targets[$preset]:-}
+  if [ -n "$extra" ] && ! cmake --build --preset "$preset" --target "$extra"; then
+    summaries+=("$preset: build of $extra failed")
+    failed=1
     continue
   fi
   echo "== $preset: test"
