@@ -1,0 +1,150 @@
+# Harness of the package and host tests: scratch folders, a display, a
+# window for the saver to draw into, and runs of orvalie with their exit
+# status. Sourced by the tests/package/*.sh scripts.
+#
+# ctest passes (tests/package/CMakeLists.txt):
+#   ORVALIE_PROGRAM     the built orvalie
+#   ORVALIE_BUILD_DIR   the build tree (for cmake --install)
+#   ORVALIE_DEB         the Debian package the package target makes
+#   ORVALIE_DEB_VERSION its version (upstream-release)
+#   ORVALIE_SOURCE_DIR  the source tree
+#   ORVALIE_ARTIFACTS   folder for this test's screenshots and logs
+# Without DISPLAY, tests that need one start a private Xvfb with openbox.
+
+PACKAGE_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The leaf-picture check and e2e_fail/e2e_note, shared with the Windows
+# end-to-end tests.
+# shellcheck source=../e2e/leaves_checks.bash
+source "$PACKAGE_LIB_DIR/../e2e/leaves_checks.bash"
+
+PACKAGE_SCRATCH=
+PACKAGE_OWN_DISPLAY=0
+PACKAGE_CHILD_PIDS=()
+PACKAGE_CLEANUPS=()
+
+# Makes the scratch folder and the artifact folder, arranges the clean-up.
+package_setup() {
+  ORVALIE_ARTIFACTS=${ORVALIE_ARTIFACTS:-$(mktemp -d)}
+  mkdir -p "$ORVALIE_ARTIFACTS"
+  PACKAGE_SCRATCH=$(mktemp -d)
+  # The saver keeps its settings here, never in the user's own.
+  export XDG_CONFIG_HOME=$PACKAGE_SCRATCH/config
+  trap package_cleanup EXIT
+}
+
+package_cleanup() {
+  local pid step
+  for step in "${PACKAGE_CLEANUPS[@]}"; do
+    eval "$step" || true
+  done
+  for pid in "${PACKAGE_CHILD_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ "$PACKAGE_OWN_DISPLAY" = 1 ]; then
+    xsession_stop
+    PACKAGE_OWN_DISPLAY=0
+  fi
+  [ -z "$PACKAGE_SCRATCH" ] || rm -rf "$PACKAGE_SCRATCH"
+}
+
+package_require() {
+  local name
+  for name in "$@"; do
+    [ -n "${!name:-}" ] || e2e_fail "$name is not set"
+  done
+}
+
+# Uses DISPLAY, or starts a private X server with the given xsession_start
+# arguments when it is unset (or when PACKAGE_PRIVATE_DISPLAY=1).
+package_display() {
+  if [ -z "${DISPLAY:-}" ] || [ "${PACKAGE_PRIVATE_DISPLAY:-0}" = 1 ]; then
+    xsession_start "$@" || e2e_fail "could not start a private X display"
+    PACKAGE_OWN_DISPLAY=1
+  fi
+}
+
+# Starts a plain top-level window, as a host makes one, and prints its id.
+package_host_window() {
+  local geometry=${1:-320x240+0+0} log
+  log=$(mktemp -p "$PACKAGE_SCRATCH" xev.XXXXXX)
+  xev -geometry "$geometry" -name orvalie-test-host >"$log" 2>&1 &
+  PACKAGE_CHILD_PIDS+=("$!")
+  local tries=0
+  until grep -q 'Outer window is' "$log"; do
+    [ $tries -lt 100 ] || e2e_fail "the host window did not appear"
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  # "Outer window is 0x1a00001, inner window is 0x1a00002"
+  sed -n 's/^Outer window is \(0x[0-9a-fA-F]*\),.*/\1/p' "$log" | head -n 1
+}
+
+# Prints the clock, in nanoseconds, SECONDS (a decimal) from now.
+package_deadline() {
+  echo $(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000000 }')))
+}
+
+PACKAGE_PID=
+PACKAGE_STATUS_FILE=
+PACKAGE_STATUS=
+
+# Starts PROGRAM ARGS... in the background, its output in the artifacts'
+# program.log; package_expect_exit collects its status.
+package_start() {
+  [ -z "$PACKAGE_PID" ] || e2e_fail "a program is already running (pid $PACKAGE_PID)"
+  PACKAGE_STATUS_FILE=$(mktemp -p "$PACKAGE_SCRATCH" status.XXXXXX)
+  rm -f "$PACKAGE_STATUS_FILE"
+  local status_file=$PACKAGE_STATUS_FILE
+  echo "== $*" >>"$ORVALIE_ARTIFACTS/program.log"
+  (
+    status=0
+    "$@" </dev/null >>"$ORVALIE_ARTIFACTS/program.log" 2>&1 || status=$?
+    echo $status >"$status_file"
+  ) &
+  PACKAGE_PID=$!
+  PACKAGE_CLEANUPS+=("package_stop_program")
+}
+
+# Prints the pid of the program that package_start started, once it runs.
+package_program_pid() {
+  pgrep -P "$PACKAGE_PID" | head -n 1
+}
+
+# True while the program runs.
+package_running() {
+  [ -n "$PACKAGE_PID" ] && [ ! -s "$PACKAGE_STATUS_FILE" ]
+}
+
+# Sends SIGNAL to the running program.
+package_signal() {
+  local pid
+  pid=$(package_program_pid)
+  [ -n "$pid" ] || e2e_fail "the program is not running"
+  kill -s "$1" "$pid"
+}
+
+# Fails unless the program ends within SECONDS with status EXPECTED.
+package_expect_exit() {
+  local expected=$1 seconds=$2
+  local deadline
+  deadline=$(package_deadline "$seconds")
+  while [ ! -s "$PACKAGE_STATUS_FILE" ]; do
+    [ "$(date +%s%N)" -lt $deadline ] || e2e_fail "the program did not end within $seconds s"
+    sleep 0.02
+  done
+  wait "$PACKAGE_PID" 2>/dev/null || true
+  PACKAGE_STATUS=$(cat "$PACKAGE_STATUS_FILE")
+  PACKAGE_PID=
+  [ "$PACKAGE_STATUS" = "$expected" ] ||
+    e2e_fail "the program ended with status $PACKAGE_STATUS, expected $expected (see program.log)"
+}
+
+package_stop_program() {
+  [ -n "$PACKAGE_PID" ] || return 0
+  local pid
+  pid=$(package_program_pid)
+  [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true
+  wait "$PACKAGE_PID" 2>/dev/null || true
+  PACKAGE_PID=
+}
