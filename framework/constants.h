@@ -43,7 +43,18 @@ inline constexpr std::uint32_t RButtonUp = 0x0205;
 inline constexpr std::uint32_t MButtonDown = 0x0207;
 inline constexpr std::uint32_t MButtonUp = 0x0208;
 inline constexpr std::uint32_t MouseWheel = 0x020A;
+inline constexpr std::uint32_t XButtonDown = 0x020B;
+inline constexpr std::uint32_t XButtonUp = 0x020C;
 }  // namespace Wm
+
+namespace Mk {  // mouse message wParam: buttons and keys held
+inline constexpr std::uint32_t LButton = 0x0001;
+inline constexpr std::uint32_t RButton = 0x0002;
+inline constexpr std::uint32_t Shift = 0x0004;
+inline constexpr std::uint32_t Control = 0x0008;
+inline constexpr std::uint32_t MButton = 0x0010;
+inline constexpr std::int32_t WheelDelta = 120;  // one notch of the wheel
+}  // namespace Mk
 
 namespace Sc {  // WM_SYSCOMMAND commands
 inline constexpr std::uint32_t CommandMask = 0xFFF0;

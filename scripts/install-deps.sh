@@ -9,6 +9,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb openbox xdotool x11-utils imagemagick
   libcairo2-dev libglib2.0-dev
+  libx11-dev libxext-dev libxfixes-dev libxtst-dev
   googletest libgtest-dev libbenchmark-dev
 )
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native build (linux) first,
-# then the 32- and 64-bit Windows builds, whose tests run under Wine.
-#   scripts/test.sh [PRESET...]     (default: linux win32 win64)
+# Builds everything and runs every test: the native builds first (linux,
+# the headless test build; x11, the native Linux saver), then the 32- and
+# 64-bit Windows builds, whose tests run under Wine.
+#   scripts/test.sh [PRESET...]     (default: linux x11 win32 win64)
 # One private X display with a window manager serves the whole run.
 set -euo pipefail
 
@@ -9,7 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(linux win32 win64)
+[ ${#presets[@]} -gt 0 ] || presets=(linux x11 win32 win64)
 
 scripts/install-deps.sh
 

@@ -1,0 +1,23 @@
+# The x11 backend's windows, events, queue, painting, grabs, cursor,
+# signals and system services, over Xlib with MIT-SHM.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ORVALIE_X11 REQUIRED IMPORTED_TARGET GLOBAL x11 xext)
+
+target_sources(framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/event_translation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input_grab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_codes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/signals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windows.cpp
+)
+target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11)
+
+# main(), kept out of the library so that only the saver has it; test
+# executables bring their own.
+add_library(framework_x11_entry OBJECT ${CMAKE_CURRENT_LIST_DIR}/entry.cpp)
+target_link_libraries(framework_x11_entry PRIVATE framework)
+orvalie_warnings(framework_x11_entry)

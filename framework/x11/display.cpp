@@ -1,0 +1,78 @@
+#include "framework/x11/display.h"
+#include "framework/x11/xlib.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fw::x11 {
+namespace {
+
+Display* TheDisplay = nullptr;
+unsigned long ErrorCount = 0;
+unsigned char LastError = 0;
+
+int OnProtocolError(Display* display, XErrorEvent* error) {
+  (void)display;
+  ++ErrorCount;
+  LastError = error->error_code;
+  return 0;
+}
+
+[[noreturn]] void LeaveOnLostConnection() {
+  std::fputs("orvalie: lost the connection to the X server\n", stderr);
+  std::fflush(stderr);
+  // exit() would run destructors that talk to the dead connection.
+  _exit(1);
+}
+
+int OnConnectionLost(Display* display) {
+  (void)display;
+  LeaveOnLostConnection();
+}
+
+}  // namespace
+
+Display* Connection() {
+  if (TheDisplay) return TheDisplay;
+  TheDisplay = XOpenDisplay(nullptr);
+  if (!TheDisplay) {
+    const char* name = std::getenv("DISPLAY");
+    std::fprintf(stderr, "orvalie: cannot open the X display \"%s\"\n", name ? name : "");
+    std::exit(1);
+  }
+  XSetErrorHandler(OnProtocolError);
+  XSetIOErrorHandler(OnConnectionLost);
+  return TheDisplay;
+}
+
+bool IsConnected() { return TheDisplay != nullptr; }
+
+unsigned long Root() { return DefaultRootWindow(Connection()); }
+
+int ScreenWidth() {
+  Display* display = Connection();
+  return DisplayWidth(display, DefaultScreen(display));
+}
+
+int ScreenHeight() {
+  Display* display = Connection();
+  return DisplayHeight(display, DefaultScreen(display));
+}
+
+int ConnectionFd() { return ConnectionNumber(Connection()); }
+
+unsigned long ProtocolErrorCount() { return ErrorCount; }
+unsigned char LastErrorCode() { return LastError; }
+
+unsigned long InternAtom(const char* name) { return XInternAtom(Connection(), name, False); }
+
+bool WithoutProtocolError(const std::function<void()>& call) {
+  const unsigned long before = ErrorCount;
+  call();
+  XSync(Connection(), False);
+  return ErrorCount == before;
+}
+
+}  // namespace fw::x11

@@ -1,0 +1,36 @@
+// The X display connection of the native saver, opened at its first use.
+#pragma once
+
+#include <functional>
+
+// Xlib's types, named without its header: its macros (None, Bool, ...)
+// would clash with the framework's names.
+struct _XDisplay;
+typedef struct _XDisplay Display;
+
+namespace fw::x11 {
+
+// The connection; the first call opens it (the DISPLAY variable), and a
+// display that cannot be opened ends the process with a one-line message
+// and status 1. A connection lost later ends it the same way, at once:
+// nothing of the saver can go on without the server, and a saver must
+// never hang.
+Display* Connection();
+bool IsConnected();
+unsigned long Root();
+int ScreenWidth();
+int ScreenHeight();
+// The file descriptor of the connection, to wait on.
+int ConnectionFd();
+
+// Protocol errors (a window that went away, a grab refused) are not fatal
+// to the saver: they are counted, and the last one's request kept.
+unsigned long ProtocolErrorCount();
+unsigned char LastErrorCode();
+
+// Runs call and tells whether it raised a protocol error (synchronously).
+bool WithoutProtocolError(const std::function<void()>& call);
+
+unsigned long InternAtom(const char* name);
+
+}  // namespace fw::x11

@@ -1,0 +1,159 @@
+// X events as Windows messages:
+//   MotionNotify          WM_MOUSEMOVE, client coordinates
+//   ButtonPress 1 / 2 / 3 WM_LBUTTONDOWN / WM_MBUTTONDOWN / WM_RBUTTONDOWN
+//   ButtonPress 4 to 7    WM_MOUSEWHEEL (the wheel, either way and sideways)
+//   ButtonPress 8 / 9     WM_XBUTTONDOWN (back and forward)
+//   KeyPress              WM_KEYDOWN, WM_SYSKEYDOWN with Alt (and Alt itself)
+//   FocusIn / FocusOut    WM_ACTIVATEAPP and WM_ACTIVATE, active or inactive
+//   Expose                the window's invalid region, so WM_PAINT follows
+//   ConfigureNotify       WM_MOVE and WM_SIZE when they changed
+//   DestroyNotify         the window's destruction (a host closed it)
+//   WM_DELETE_WINDOW      WM_SYSCOMMAND SC_CLOSE (the close box)
+// and the releases as the matching up messages.
+#include "framework/x11/event_translation.h"
+
+#include "framework/constants.h"
+#include "framework/x11/display.h"
+#include "framework/x11/key_codes.h"
+#include "framework/x11/message_queue.h"
+#include "framework/x11/window_registry.h"
+#include "framework/x11/xlib.h"
+
+namespace fw::x11 {
+namespace {
+
+WParam HeldFlags(unsigned state) {
+  WParam flags = 0;
+  if (state & Button1Mask) flags |= Mk::LButton;
+  if (state & Button2Mask) flags |= Mk::MButton;
+  if (state & Button3Mask) flags |= Mk::RButton;
+  if (state & ShiftMask) flags |= Mk::Shift;
+  if (state & ControlMask) flags |= Mk::Control;
+  return flags;
+}
+
+void Queue(const WindowRecord& record, std::uint32_t message, WParam wParam, LParam lParam) {
+  QueueInput({record.Handle, message, wParam, lParam});
+}
+
+void TranslateButton(const WindowRecord& record, const XButtonEvent& button, bool press) {
+  const WParam held = HeldFlags(button.state);
+  const LParam point = MakeLParam(button.x, button.y);
+  switch (button.button) {
+    case Button1: Queue(record, press ? Wm::LButtonDown : Wm::LButtonUp, held, point); return;
+    case Button2: Queue(record, press ? Wm::MButtonDown : Wm::MButtonUp, held, point); return;
+    case Button3: Queue(record, press ? Wm::RButtonDown : Wm::RButtonUp, held, point); return;
+    case 4: case 5: case 6: case 7: {
+      if (!press) return;  // a notch is one press and its release
+      const std::int32_t delta = (button.button == 4 || button.button == 6) ? Mk::WheelDelta : -Mk::WheelDelta;
+      const WParam wParam = held | (static_cast<WParam>(static_cast<std::uint16_t>(delta)) << 16);
+      Queue(record, Wm::MouseWheel, wParam, MakeLParam(button.x_root, button.y_root));
+      return;
+    }
+    case 8: case 9: {
+      const WParam which = button.button == 8 ? 1 : 2;  // XBUTTON1, XBUTTON2
+      Queue(record, press ? Wm::XButtonDown : Wm::XButtonUp, held | (which << 16), point);
+      return;
+    }
+    default: return;
+  }
+}
+
+void TranslateKey(const WindowRecord& record, XKeyEvent key, bool press) {
+  const KeySym symbol = XkbKeycodeToKeysym(key.display, static_cast<KeyCode>(key.keycode), 0, 0);
+  const bool altKey = symbol == XK_Alt_L || symbol == XK_Alt_R || symbol == XK_Meta_L || symbol == XK_Meta_R;
+  const bool withAlt = (key.state & Mod1Mask) || altKey;
+  // lParam: repeat count 1, the scan code, the context bit with Alt, and
+  // the previous-state and transition bits on a release.
+  std::uint32_t bits = 1u | ((static_cast<std::uint32_t>(key.keycode) & 0xFFu) << 16);
+  if (withAlt) bits |= 1u << 29;
+  if (!press) bits |= (1u << 30) | (1u << 31);
+  const std::uint32_t message = press ? (withAlt ? Wm::SysKeyDown : Wm::KeyDown) : (withAlt ? Wm::SysKeyUp : Wm::KeyUp);
+  Queue(record, message, VirtualKeyOf(symbol), static_cast<LParam>(static_cast<std::int32_t>(bits)));
+}
+
+// Focus moving between a window and its own parts, or the pointer's
+// focus, is no change of activation.
+bool ChangesActivation(const XFocusChangeEvent& focus) {
+  return focus.detail != NotifyInferior && focus.detail != NotifyPointer && focus.detail != NotifyPointerRoot &&
+         focus.detail != NotifyDetailNone;
+}
+
+bool AppActive = false;
+
+void TranslateFocus(const WindowRecord& record, const XFocusChangeEvent& focus, bool in) {
+  if (!record.TopLevel() || record.Foreign || !ChangesActivation(focus)) return;
+  // Our own grab's end comes as a focus-out at the close; it is no loss.
+  if (!in && focus.mode == NotifyUngrab) return;
+  if (in) {
+    if (!AppActive) Queue(record, Wm::ActivateApp, 1, 0);
+    AppActive = true;
+    Queue(record, Wm::Activate, Wa::Active, 0);
+  } else {
+    Queue(record, Wm::Activate, Wa::Inactive, 0);
+    if (AppActive) Queue(record, Wm::ActivateApp, 0, 0);
+    AppActive = false;
+  }
+}
+
+void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) {
+  // A top-level window's x and y are relative to the root only when no
+  // window manager reparented it; sizes are what counts for painting.
+  TRect rect{configure.x, configure.y, configure.x + configure.width, configure.y + configure.height};
+  if (record.Foreign) rect = {0, 0, configure.width, configure.height};
+  if (rect != record.Rect) NoteGeometry(record, rect);
+}
+
+}  // namespace
+
+void TranslateEvent(const XEvent& event) {
+  WindowRecord* record = FindLiveRecordOf(event.xany.window);
+  if (!record) return;
+  switch (event.type) {
+    case MotionNotify:
+      Queue(*record, Wm::MouseMove, HeldFlags(event.xmotion.state), MakeLParam(event.xmotion.x, event.xmotion.y));
+      break;
+    case ButtonPress:
+    case ButtonRelease:
+      TranslateButton(*record, event.xbutton, event.type == ButtonPress);
+      break;
+    case KeyPress:
+    case KeyRelease:
+      TranslateKey(*record, event.xkey, event.type == KeyPress);
+      break;
+    case FocusIn:
+    case FocusOut:
+      TranslateFocus(*record, event.xfocus, event.type == FocusIn);
+      break;
+    case Expose: {
+      const XExposeEvent& expose = event.xexpose;
+      const TRect exposed{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height};
+      AddInvalid(*record, &exposed, false);
+      break;
+    }
+    case ConfigureNotify:
+      if (event.xconfigure.window == record->Xid) TranslateConfigure(*record, event.xconfigure);
+      break;
+    case DestroyNotify:
+      if (event.xdestroywindow.window == record->Xid) NoteDestroyedByServer(*record);
+      break;
+    case ClientMessage:
+      if (static_cast<Atom>(event.xclient.data.l[0]) == InternAtom("WM_DELETE_WINDOW")) {
+        QueueInput({record->Handle, Wm::SysCommand, Sc::Close, 0});
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ReadPendingEvents() {
+  Display* display = Connection();
+  while (XPending(display) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+    TranslateEvent(event);
+  }
+}
+
+}  // namespace fw::x11

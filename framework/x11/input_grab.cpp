@@ -1,0 +1,85 @@
+#include "framework/x11/input_grab.h"
+
+#include <time.h>
+
+#include "framework/x11/display.h"
+#include "framework/x11/xlib.h"
+
+namespace fw::x11 {
+namespace {
+
+int CursorCount = 0;
+::Cursor Invisible = 0;
+
+::Cursor InvisibleCursor() {
+  if (Invisible) return Invisible;
+  Display* display = Connection();
+  static const char noBits[1] = {0};
+  const Pixmap empty = XCreateBitmapFromData(display, Root(), noBits, 1, 1);
+  XColor black{};
+  Invisible = XCreatePixmapCursor(display, empty, empty, &black, &black, 0, 0);
+  XFreePixmap(display, empty);
+  return Invisible;
+}
+
+::Cursor GrabCursor() { return CursorCount < 0 ? InvisibleCursor() : None; }
+
+void SleepMilliseconds(long milliseconds) {
+  const timespec pause{0, milliseconds * 1000000L};
+  nanosleep(&pause, nullptr);
+}
+
+constexpr unsigned PointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+
+}  // namespace
+
+void TakeInput(WindowRecord& record) {
+  Display* display = Connection();
+  bool keyboard = false;
+  bool pointer = false;
+  for (int attempt = 0; attempt < 100 && !(keyboard && pointer); ++attempt) {
+    if (attempt > 0) SleepMilliseconds(10);
+    if (!keyboard) {
+      keyboard = XGrabKeyboard(display, record.Xid, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    }
+    if (!pointer) {
+      pointer = XGrabPointer(display, record.Xid, False, PointerEvents, GrabModeAsync, GrabModeAsync, None,
+                             GrabCursor(), CurrentTime) == GrabSuccess;
+    }
+  }
+  // Without a grab the window still hears what is sent to it.
+  record.Grabbing = keyboard || pointer;
+  WithoutProtocolError([&] { XSetInputFocus(display, record.Xid, RevertToParent, CurrentTime); });
+}
+
+void GiveBackInput(WindowRecord& record) {
+  if (!record.Grabbing || !IsConnected()) return;
+  record.Grabbing = false;
+  Display* display = Connection();
+  XUngrabPointer(display, CurrentTime);
+  XUngrabKeyboard(display, CurrentTime);
+  XFlush(display);
+}
+
+int ChangeCursorCount(bool show) {
+  CursorCount += show ? 1 : -1;
+  if (!IsConnected()) return CursorCount;
+  for (const auto& record : Windows()) {
+    if (record->Destroyed) continue;
+    ApplyCursor(*record);
+    if (record->Grabbing) XChangeActivePointerGrab(Connection(), PointerEvents, GrabCursor(), CurrentTime);
+  }
+  XFlush(Connection());
+  return CursorCount;
+}
+
+void ApplyCursor(const WindowRecord& record) {
+  if (record.Foreign || !record.Xid) return;
+  if (CursorCount < 0) {
+    XDefineCursor(Connection(), record.Xid, InvisibleCursor());
+  } else {
+    XUndefineCursor(Connection(), record.Xid);
+  }
+}
+
+}  // namespace fw::x11

@@ -1,0 +1,12 @@
+// The screen's device context on X. The saver asks for it only to make
+// bitmaps that match the screen; X offers no drawing on the whole screen
+// to a well-behaved client, so what is drawn on this context goes to a
+// one-pixel scratch image.
+#include <cairo.h>
+
+#include "framework/cairo/surface_access.h"
+
+cairo_surface_t* fw::cairo_gdi::ScreenSurface() {
+  static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  return scratch;
+}
