@@ -116,6 +116,12 @@ package_running() {
   [ -n "$PACKAGE_PID" ] && [ ! -s "$PACKAGE_STATUS_FILE" ]
 }
 
+# Fails if the program has ended.
+package_expect_running() {
+  package_running ||
+    e2e_fail "the program ended with status $(cat "$PACKAGE_STATUS_FILE") while it should run (see program.log)"
+}
+
 # Sends SIGNAL to the running program.
 package_signal() {
   local pid
