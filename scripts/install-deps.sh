@@ -11,6 +11,8 @@ packages=(
   libcairo2-dev libglib2.0-dev
   libx11-dev libxext-dev libxfixes-dev libxtst-dev
   googletest libgtest-dev libbenchmark-dev
+  dpkg-dev lintian desktop-file-utils libxml2-utils man-db
+  xscreensaver binutils
 )
 
 as_root() {

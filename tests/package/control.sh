@@ -43,8 +43,9 @@ depends=$(field Depends | tr ',|' '\n\n' | awk '{ print $1 }')
 e2e_note "Depends: $(field Depends)"
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || e2e_fail "the program links to no library"
+cache=$(ldconfig -p)
 for library in $needed; do
-  path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
+  path=$(awk -v lib="$library" '$1 == lib { print $NF; exit }' <<<"$cache")
   [ -n "$path" ] || e2e_fail "$library is not on this system"
   owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null) ||
     e2e_fail "no package holds $path"

@@ -80,6 +80,17 @@ package_host_window() {
   sed -n 's/^Outer window is \(0x[0-9a-fA-F]*\),.*/\1/p' "$log" | head -n 1
 }
 
+# Fails if orvalie shows a window of its own at the top level (a child of
+# the root window): run by a host, it draws into the host's window.
+package_expect_no_toplevel_window() {
+  local window
+  for window in $(xdotool search --onlyvisible --class '^orvalie$' 2>/dev/null || true); do
+    if xwininfo -id "$window" -tree | grep -q '^ *Parent window id: .*(the root window)'; then
+      e2e_fail "orvalie shows a top-level window of its own ($window) instead of drawing into the host's"
+    fi
+  done
+}
+
 # Prints the clock, in nanoseconds, SECONDS (a decimal) from now.
 package_deadline() {
   echo $(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000000 }')))

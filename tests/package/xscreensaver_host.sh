@@ -80,6 +80,7 @@ sleep 2
 [ ! -e "$home/status" ] || e2e_fail "orvalie ended by itself with status $(cat "$home/status") (see xscreensaver.log)"
 e2e_screenshot activated
 leaves_expect_leaves_on_black "$E2E_SCREENSHOT"
+package_expect_no_toplevel_window
 
 as_host xscreensaver-command -deactivate >/dev/null
 deadline=$(package_deadline 1)
