@@ -7,12 +7,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 package_require ORVALIE_PROGRAM
 package_setup
 
-# XScreenSaver starts no hack as root: the daemon and its commands run as
-# nobody, on a server that lets that user in.
-host_uid=65534
+# XScreenSaver starts no hack as root: run as root, the daemon and its
+# commands run as nobody, on a server that lets that user in.
+host_uid=$(id -u)
+[ "$host_uid" != 0 ] || host_uid=65534
 as_host() {
-  setpriv --reuid=$host_uid --regid=$host_uid --clear-groups \
-    env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"
+  local user=()
+  [ "$host_uid" = "$(id -u)" ] ||
+    user=(setpriv --reuid="$host_uid" --regid="$host_uid" --clear-groups)
+  "${user[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"
 }
 PACKAGE_PRIVATE_DISPLAY=1 package_display 1024x768 -ac
 
@@ -50,7 +53,7 @@ programs: \\
   "Orvalie" $home/bin/orvalie-host --root \\n\\
 
 SETTINGS
-chown -R $host_uid:$host_uid "$home"
+[ "$host_uid" = "$(id -u)" ] || chown -R "$host_uid:$host_uid" "$home"
 
 daemon_log=$ORVALIE_ARTIFACTS/xscreensaver.log
 as_host xscreensaver -no-splash -verbose >"$daemon_log" 2>&1 &
