@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Harness of the package and host tests: scratch folders, a display, a
 # window for the saver to draw into, and runs of orvalie with their exit
 # status. Sourced by the tests/package/*.sh scripts.
@@ -34,6 +35,7 @@ package_setup() {
 
 package_cleanup() {
   local pid step
+  package_stop_program
   for step in "${PACKAGE_CLEANUPS[@]}"; do
     eval "$step" || true
   done
@@ -91,6 +93,23 @@ package_expect_no_toplevel_window() {
   done
 }
 
+# Fails unless the screen shows leaves on black within SECONDS (the leaves
+# need a moment to come near from the depth), while the program runs
+# (RUNNING_CHECK fails when it does not; package_expect_running by default).
+# The last picture stays in the artifacts as NAME.png.
+package_expect_leaves() {
+  local name=$1 seconds=$2 running_check=${3:-package_expect_running} deadline
+  deadline=$(package_deadline "$seconds")
+  while :; do
+    e2e_screenshot "$name" >/dev/null
+    (leaves_expect_leaves_on_black "$E2E_SCREENSHOT") >/dev/null 2>&1 && break
+    "$running_check"
+    [ "$(date +%s%N)" -lt "$deadline" ] || break
+    sleep 0.5
+  done
+  leaves_expect_leaves_on_black "$E2E_SCREENSHOT"
+}
+
 # Prints the clock, in nanoseconds, SECONDS (a decimal) from now.
 package_deadline() {
   echo $(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000000 }')))
@@ -114,7 +133,6 @@ package_start() {
     echo $status >"$status_file"
   ) &
   PACKAGE_PID=$!
-  PACKAGE_CLEANUPS+=("package_stop_program")
 }
 
 # Prints the pid of the program that package_start started, once it runs.
@@ -147,7 +165,7 @@ package_expect_exit() {
   local deadline
   deadline=$(package_deadline "$seconds")
   while [ ! -s "$PACKAGE_STATUS_FILE" ]; do
-    [ "$(date +%s%N)" -lt $deadline ] || e2e_fail "the program did not end within $seconds s"
+    [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "the program did not end within $seconds s"
     sleep 0.02
   done
   wait "$PACKAGE_PID" 2>/dev/null || true

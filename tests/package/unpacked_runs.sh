@@ -15,15 +15,7 @@ program=$PACKAGE_SCRATCH/root/usr/libexec/xscreensaver/orvalie
 
 package_display
 package_start "$program"
-# The leaves need a moment to come in from the depth: look again for up to
-# 10 s, keeping the last picture.
-for _ in $(seq 20); do
-  e2e_screenshot unpacked >/dev/null
-  (leaves_expect_leaves_on_black "$E2E_SCREENSHOT") >/dev/null 2>&1 && break
-  package_expect_running
-  sleep 0.5
-done
-leaves_expect_leaves_on_black "$E2E_SCREENSHOT"
+package_expect_leaves unpacked 10
 package_expect_running
 
 e2e_move_mouse

@@ -40,8 +40,9 @@ while read -r id default least most; do
   [ "$(xpath "$option/@default")" = "$default" ] || e2e_fail "$id's default is not $default"
   [ "$least" = - ] || [ "$low" = "$least" ] || e2e_fail "$id's slider starts at $low, expected $least"
   [ "$most" = - ] || [ "$high" = "$most" ] || e2e_fail "$id's slider ends at $high, expected $most"
-  [ "$low" -le "$default" ] && [ "$default" -le "$high" ] ||
+  if [ "$default" -lt "$low" ] || [ "$default" -gt "$high" ]; then
     e2e_fail "$id's default $default is outside its slider, $low to $high"
+  fi
   samples+=("${arg/\%/$low}" "${arg/\%/$high}")
 done <<<"$settings"
 

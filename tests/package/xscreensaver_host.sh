@@ -11,16 +11,16 @@ package_setup
 # commands run as nobody, on a server that lets that user in.
 host_uid=$(id -u)
 [ "$host_uid" != 0 ] || host_uid=65534
-as_host() {
-  local user=()
-  [ "$host_uid" = "$(id -u)" ] ||
-    user=(setpriv --reuid="$host_uid" --regid="$host_uid" --clear-groups)
-  "${user[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"
-}
 PACKAGE_PRIVATE_DISPLAY=1 package_display 1024x768 -ac
-
 chmod 0711 "$PACKAGE_SCRATCH"
 home=$PACKAGE_SCRATCH/home
+host=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8)
+[ "$host_uid" = "$(id -u)" ] ||
+  host=(setpriv --reuid="$host_uid" --regid="$host_uid" --clear-groups "${host[@]}")
+as_host() {
+  "${host[@]}" "$@"
+}
+
 mkdir -p "$home/bin"
 install -m 0755 "$ORVALIE_PROGRAM" "$home/bin/orvalie"
 # The hack as the daemon runs it, with the status orvalie ended with.
@@ -56,7 +56,8 @@ SETTINGS
 [ "$host_uid" = "$(id -u)" ] || chown -R "$host_uid:$host_uid" "$home"
 
 daemon_log=$ORVALIE_ARTIFACTS/xscreensaver.log
-as_host xscreensaver -no-splash -verbose >"$daemon_log" 2>&1 &
+# Started directly, so that $! is the daemon itself.
+"${host[@]}" xscreensaver -no-splash -verbose >"$daemon_log" 2>&1 &
 daemon=$!
 PACKAGE_CHILD_PIDS+=("$daemon")
 PACKAGE_CLEANUPS+=("as_host xscreensaver-command -exit >/dev/null 2>&1")
@@ -78,11 +79,12 @@ done
 e2e_note "the daemon ran: $(cat "$home/started")"
 grep -q 'XSCREENSAVER_WINDOW=0x' "$home/started" ||
   e2e_fail "the hack got no XSCREENSAVER_WINDOW"
-# Let the leaves ramp up, then look; the hack must still run.
-sleep 2
-[ ! -e "$home/status" ] || e2e_fail "orvalie ended by itself with status $(cat "$home/status") (see xscreensaver.log)"
-e2e_screenshot activated
-leaves_expect_leaves_on_black "$E2E_SCREENSHOT"
+hack_expect_running() {
+  [ ! -e "$home/status" ] ||
+    e2e_fail "orvalie ended by itself with status $(cat "$home/status") (see xscreensaver.log)"
+}
+package_expect_leaves activated 10 hack_expect_running
+hack_expect_running
 package_expect_no_toplevel_window
 
 as_host xscreensaver-command -deactivate >/dev/null
