@@ -115,6 +115,17 @@ package_deadline() {
   echo $(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000000 }')))
 }
 
+# Waits up to SECONDS for FILE to hold something; fails with MESSAGE if it
+# does not.
+package_wait_for_file() {
+  local file=$1 seconds=$2 message=$3 deadline
+  deadline=$(package_deadline "$seconds")
+  until [ -s "$file" ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "$message"
+    sleep 0.01
+  done
+}
+
 PACKAGE_PID=
 PACKAGE_STATUS_FILE=
 PACKAGE_STATUS=
@@ -162,12 +173,7 @@ package_signal() {
 # Fails unless the program ends within SECONDS with status EXPECTED.
 package_expect_exit() {
   local expected=$1 seconds=$2
-  local deadline
-  deadline=$(package_deadline "$seconds")
-  while [ ! -s "$PACKAGE_STATUS_FILE" ]; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "the program did not end within $seconds s"
-    sleep 0.02
-  done
+  package_wait_for_file "$PACKAGE_STATUS_FILE" "$seconds" "the program did not end within $seconds s"
   wait "$PACKAGE_PID" 2>/dev/null || true
   PACKAGE_STATUS=$(cat "$PACKAGE_STATUS_FILE")
   PACKAGE_PID=

@@ -71,11 +71,7 @@ until as_host xscreensaver-command -time >/dev/null 2>&1; do
 done
 
 as_host xscreensaver-command -activate >/dev/null
-deadline=$(package_deadline 10)
-until [ -e "$home/started" ]; do
-  [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "xscreensaver started no hack within 10 s (see xscreensaver.log)"
-  sleep 0.05
-done
+package_wait_for_file "$home/started" 10 "xscreensaver started no hack within 10 s (see xscreensaver.log)"
 e2e_note "the daemon ran: $(cat "$home/started")"
 grep -q 'XSCREENSAVER_WINDOW=0x' "$home/started" ||
   e2e_fail "the hack got no XSCREENSAVER_WINDOW"
@@ -88,11 +84,7 @@ hack_expect_running
 package_expect_no_toplevel_window
 
 as_host xscreensaver-command -deactivate >/dev/null
-deadline=$(package_deadline 1)
-until [ -s "$home/status" ]; do
-  [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "orvalie still ran 1 s after -deactivate"
-  sleep 0.01
-done
+package_wait_for_file "$home/status" 1 "orvalie still ran 1 s after -deactivate"
 status=$(cat "$home/status")
 [ "$status" = 0 ] || e2e_fail "orvalie ended with status $status after -deactivate, expected 0"
 e2e_note "orvalie ended with status 0 after -deactivate"
