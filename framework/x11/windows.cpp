@@ -14,6 +14,7 @@
 #include "framework/constants.h"
 #include "framework/system.h"
 #include "framework/x11/display.h"
+#include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/message_queue.h"
 #include "framework/x11/window_image.h"
@@ -99,6 +100,22 @@ void AwaitMapped(::Window xid) {
     const timespec pause{0, 5000000L};
     nanosleep(&pause, nullptr);
   }
+}
+
+bool HostWindowTaken() {
+  return std::any_of(Windows().begin(), Windows().end(), [](const auto& record) { return record->Foreign; });
+}
+
+// The saver's window is the host's: the saver hears only what it needs
+// to draw (exposure, size, destruction), never the host's input.
+void AdoptHostWindow(WindowRecord& record) {
+  record.Foreign = true;
+  record.Xid = HostWindow();
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(Connection(), record.Xid, &attributes)) {
+    record.Rect = {0, 0, attributes.width, attributes.height};
+  }
+  XSelectInput(Connection(), record.Xid, ExposureMask | StructureNotifyMask);
 }
 
 LParam SizeParam(const WindowRecord& record) {
@@ -208,9 +225,13 @@ WindowHandle CreateWindowFor(TWindow& window, const std::string& className, Inst
   record.Owner = window.GetParent() ? window.GetParent()->GetHandle() : nullptr;
   record.Rect = InitialRect(window.Attr);
   record.Object = &window;
-  record.Xid = MakeXWindow(record);
-  SetTitle(record.Xid, window.GetTitle());
-  ApplyCursor(record);
+  if (IsFullScreenSurface(record) && HostWindow() && !HostWindowTaken()) {
+    AdoptHostWindow(record);
+  } else {
+    record.Xid = MakeXWindow(record);
+    SetTitle(record.Xid, window.GetTitle());
+    ApplyCursor(record);
+  }
   const WindowHandle handle = record.Handle;
   WindowBinding::Bind(window, handle);
 
