@@ -27,6 +27,7 @@ PACKAGE_CLEANUPS=()
 package_setup() {
   ORVALIE_ARTIFACTS=${ORVALIE_ARTIFACTS:-$(mktemp -d)}
   mkdir -p "$ORVALIE_ARTIFACTS"
+  rm -f "$ORVALIE_ARTIFACTS"/run-*
   PACKAGE_SCRATCH=$(mktemp -d)
   # The saver keeps its settings here, never in the user's own.
   export XDG_CONFIG_HOME=$PACKAGE_SCRATCH/config
@@ -130,17 +131,22 @@ PACKAGE_PID=
 PACKAGE_STATUS_FILE=
 PACKAGE_STATUS=
 
+PACKAGE_RUNS=0
+PACKAGE_OUTPUT=
+
 # Starts PROGRAM ARGS... in the background, its output in the artifacts'
-# program.log; package_expect_exit collects its status.
+# run-N.log (PACKAGE_OUTPUT); package_expect_exit collects its status.
 package_start() {
   [ -z "$PACKAGE_PID" ] || e2e_fail "a program is already running (pid $PACKAGE_PID)"
   PACKAGE_STATUS_FILE=$(mktemp -p "$PACKAGE_SCRATCH" status.XXXXXX)
   rm -f "$PACKAGE_STATUS_FILE"
-  local status_file=$PACKAGE_STATUS_FILE
-  echo "== $*" >>"$ORVALIE_ARTIFACTS/program.log"
+  PACKAGE_RUNS=$((PACKAGE_RUNS + 1))
+  PACKAGE_OUTPUT=$ORVALIE_ARTIFACTS/run-$PACKAGE_RUNS.log
+  echo "$*" >"$ORVALIE_ARTIFACTS/run-$PACKAGE_RUNS.command"
+  local status_file=$PACKAGE_STATUS_FILE output=$PACKAGE_OUTPUT
   (
     status=0
-    "$@" </dev/null >>"$ORVALIE_ARTIFACTS/program.log" 2>&1 || status=$?
+    "$@" </dev/null >"$output" 2>&1 || status=$?
     echo $status >"$status_file"
   ) &
   PACKAGE_PID=$!
@@ -159,7 +165,7 @@ package_running() {
 # Fails if the program has ended.
 package_expect_running() {
   package_running ||
-    e2e_fail "the program ended with status $(cat "$PACKAGE_STATUS_FILE") while it should run (see program.log)"
+    e2e_fail "the program ended with status $(cat "$PACKAGE_STATUS_FILE") while it should run (see $(basename "$PACKAGE_OUTPUT"))"
 }
 
 # Sends SIGNAL to the running program.
@@ -170,15 +176,22 @@ package_signal() {
   kill -s "$1" "$pid"
 }
 
-# Fails unless the program ends within SECONDS with status EXPECTED.
-package_expect_exit() {
-  local expected=$1 seconds=$2
+# Waits up to SECONDS for the program to end (failing if it does not);
+# sets PACKAGE_STATUS.
+package_wait_exit() {
+  local seconds=$1
   package_wait_for_file "$PACKAGE_STATUS_FILE" "$seconds" "the program did not end within $seconds s"
   wait "$PACKAGE_PID" 2>/dev/null || true
   PACKAGE_STATUS=$(cat "$PACKAGE_STATUS_FILE")
   PACKAGE_PID=
+}
+
+# Fails unless the program ends within SECONDS with status EXPECTED.
+package_expect_exit() {
+  local expected=$1 seconds=$2
+  package_wait_exit "$seconds"
   [ "$PACKAGE_STATUS" = "$expected" ] ||
-    e2e_fail "the program ended with status $PACKAGE_STATUS, expected $expected (see program.log)"
+    e2e_fail "the program ended with status $PACKAGE_STATUS, expected $expected (see $(basename "$PACKAGE_OUTPUT"))"
 }
 
 package_stop_program() {

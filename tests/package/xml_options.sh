@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The XScreenSaver description parses, offers the five settings with the
 # dialog's defaults, and every option it can write, at each end of its
-# slider, is one that orvalie takes: it starts, draws into the host's
-# window and ends with status 0 on SIGTERM. An option orvalie does not know
-# is refused with status 2, so that "takes" means something.
+# slider, is one that orvalie takes: it runs in the host's window without a
+# word on stderr and ends with status 0 on SIGTERM. An option orvalie does
+# not know draws a word that names it, and a setting without its value
+# status 2, so that "takes" means something.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -51,31 +52,42 @@ window=$(package_host_window 320x240+0+0)
 e2e_note "host window $window"
 
 run_in_window() {
+  e2e_note "orvalie --root $*"
   XSCREENSAVER_WINDOW=$window package_start "$ORVALIE_PROGRAM" --root "$@"
 }
+# Runs orvalie --root OPTION... for a second, then ends it with SIGTERM if
+# it still runs.
+run_for_a_second() {
+  run_in_window "$@"
+  sleep 1
+  if package_running; then
+    package_signal TERM
+  fi
+}
 
-# Each option alone, then all of them as the settings program writes a
-# line with every slider moved.
+# Each option alone, then all of them, as the settings program writes the
+# line when every slider has moved.
 all=()
-for sample in "${samples[@]}"; do
-  read -ra words <<<"$sample"
-  e2e_note "orvalie --root ${words[*]}"
+for sample in "${samples[@]}" all; do
+  if [ "$sample" = all ]; then
+    words=("${all[@]}")
+  else
+    read -ra words <<<"$sample"
+    all+=("${words[@]}")
+  fi
   run_in_window "${words[@]}"
   sleep 1
   package_expect_running
   package_signal TERM
   package_expect_exit 0 2
+  [ ! -s "$PACKAGE_OUTPUT" ] || e2e_fail "orvalie --root ${words[*]} complained: $(cat "$PACKAGE_OUTPUT")"
 done
-for id in $(awk '{ print $1 }' <<<"$settings"); do
-  all+=("-$id" "$(xpath "/screensaver/number[@id='$id']/@high")")
-done
-e2e_note "orvalie --root ${all[*]}"
-run_in_window "${all[@]}"
-sleep 1
-package_expect_running
-package_signal TERM
-package_expect_exit 0 2
 
-e2e_note "orvalie --root -feuilles 5"
-run_in_window -feuilles 5
-package_expect_exit 2 5
+# Whether an unknown option is refused or only reported, it is named.
+run_for_a_second -feuilles 5
+package_wait_exit 2
+grep -q -- -feuilles "$PACKAGE_OUTPUT" || e2e_fail "orvalie took -feuilles without a word"
+
+run_for_a_second -nombre
+package_expect_exit 2 2
+grep -q -- -nombre "$PACKAGE_OUTPUT" || e2e_fail "orvalie refused -nombre without naming it"
