@@ -32,6 +32,7 @@ nbsec0cpu 0 0 -"
   e2e_fail "the description has other options than --root and the five settings"
 
 samples=()
+every_slider_moved=
 while read -r id default least most; do
   option="/screensaver/number[@id='$id']"
   [ "$(xpath "$option/@type")" = slider ] || e2e_fail "$id is not a slider"
@@ -45,6 +46,7 @@ while read -r id default least most; do
     e2e_fail "$id's default $default is outside its slider, $low to $high"
   fi
   samples+=("${arg/\%/$low}" "${arg/\%/$high}")
+  every_slider_moved="$every_slider_moved ${arg/\%/$high}"
 done <<<"$settings"
 
 package_display
@@ -67,14 +69,8 @@ run_for_a_second() {
 
 # Each option alone, then all of them, as the settings program writes the
 # line when every slider has moved.
-all=()
-for sample in "${samples[@]}" all; do
-  if [ "$sample" = all ]; then
-    words=("${all[@]}")
-  else
-    read -ra words <<<"$sample"
-    all+=("${words[@]}")
-  fi
+for sample in "${samples[@]}" "$every_slider_moved"; do
+  read -ra words <<<"$sample"
   run_in_window "${words[@]}"
   sleep 1
   package_expect_running
