@@ -17,7 +17,7 @@
 #include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/message_queue.h"
-#include "framework/x11/window_image.h"
+#include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
 
@@ -134,7 +134,8 @@ void Retire(WindowRecord& record) {
   record.Destroyed = true;
   record.Visible = false;
   record.Object = nullptr;
-  record.Image.reset();
+  record.Canvas.reset();
+  ForgetWindowPixels(record.Xid);
   Validate(record);
   ForgetQueuedMessages(record.Handle);
 }
@@ -148,6 +149,8 @@ std::vector<std::unique_ptr<WindowRecord>>& Windows() {
 
 WindowRecord::WindowRecord() = default;
 WindowRecord::~WindowRecord() = default;
+
+void WindowRecord::SurfaceRelease::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
 WindowRecord* FindLiveRecord(WindowHandle window) {
   if (!window) return nullptr;
