@@ -67,7 +67,10 @@ package_display() {
   fi
 }
 
-# Starts a plain top-level window, as a host makes one, and prints its id.
+# Starts a plain top-level window, as a host makes one, and sets
+# PACKAGE_HOST_WINDOW to its id. (Not in a command substitution: its
+# subshell would keep the window's client from the clean-up.)
+PACKAGE_HOST_WINDOW=
 package_host_window() {
   local geometry=${1:-320x240+0+0} log
   log=$(mktemp -p "$PACKAGE_SCRATCH" xev.XXXXXX)
@@ -80,7 +83,7 @@ package_host_window() {
     tries=$((tries + 1))
   done
   # "Outer window is 0x1a00001, inner window is 0x1a00002"
-  sed -n 's/^Outer window is \(0x[0-9a-fA-F]*\),.*/\1/p' "$log" | head -n 1
+  PACKAGE_HOST_WINDOW=$(sed -n 's/^Outer window is \(0x[0-9a-fA-F]*\),.*/\1/p' "$log" | head -n 1)
 }
 
 # Fails if orvalie shows a window of its own at the top level (a child of

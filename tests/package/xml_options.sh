@@ -50,7 +50,8 @@ while read -r id default least most; do
 done <<<"$settings"
 
 package_display
-window=$(package_host_window 320x240+0+0)
+package_host_window 320x240+0+0
+window=$PACKAGE_HOST_WINDOW
 e2e_note "host window $window"
 
 run_in_window() {
