@@ -2,7 +2,7 @@
 # program where this install puts it (the --prefix given, or /usr inside the
 # package). Each destination gets its own configured copy in the build tree,
 # so that installs to several places at once do not mix their entries.
-set(ORVALIE_INSTALLED_PROGRAM "${CMAKE_INSTALL_PREFIX}/${ORVALIE_HACK_DIR}/orvalie")
+set(ORVALIE_INSTALLED_PROGRAM "${CMAKE_INSTALL_PREFIX}/${ORVALIE_INSTALL_SAVER_DIR}/orvalie")
 string(MD5 destination_key "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(entry "${ORVALIE_DESKTOP_WORK_DIR}/${destination_key}/orvalie.desktop")
 configure_file("${ORVALIE_DESKTOP_TEMPLATE}" "${entry}" @ONLY)

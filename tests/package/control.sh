@@ -35,21 +35,26 @@ esac
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] ||
   e2e_fail "Maintainer is not a name and an address: '$(field Maintainer)'"
 
-# Depends as shlibdeps found it: every library in the program's NEEDED
-# list belongs to a package that Depends names.
+# Depends as shlibdeps found it: every library that the program or its
+# dialog module links to belongs to a package that Depends names.
 dpkg-deb -x "$ORVALIE_DEB" "$PACKAGE_SCRATCH/root"
-program=$PACKAGE_SCRATCH/root/usr/libexec/xscreensaver/orvalie
 depends=$(field Depends | tr ',|' '\n\n' | awk '{ print $1 }')
 e2e_note "Depends: $(field Depends)"
-needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-[ -n "$needed" ] || e2e_fail "the program links to no library"
 cache=$(ldconfig -p)
-for library in $needed; do
-  path=$(awk -v lib="$library" '$1 == lib { print $NF; exit }' <<<"$cache")
-  [ -n "$path" ] || e2e_fail "$library is not on this system"
-  owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null) ||
-    e2e_fail "no package holds $path"
-  owner=${owner%%:*}
-  grep -qx -- "$owner" <<<"$depends" ||
-    e2e_fail "the program needs $library from $owner, which Depends does not name"
-done
+objects=0
+while IFS= read -r -d '' object; do
+  readelf -h "$object" >/dev/null 2>&1 || continue
+  objects=$((objects + 1))
+  needed=$(readelf -d "$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [ -n "$needed" ] || e2e_fail "${object#"$PACKAGE_SCRATCH"/root} links to no library"
+  for library in $needed; do
+    path=$(awk -v lib="$library" '$1 == lib { print $NF; exit }' <<<"$cache")
+    [ -n "$path" ] || e2e_fail "$library is not on this system"
+    owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null) ||
+      e2e_fail "no package holds $path"
+    owner=${owner%%:*}
+    grep -qx -- "$owner" <<<"$depends" ||
+      e2e_fail "${object##*/} needs $library from $owner, which Depends does not name"
+  done
+done < <(find "$PACKAGE_SCRATCH/root" -type f -print0)
+[ "$objects" -gt 0 ] || e2e_fail "the package holds no ELF object"

@@ -38,7 +38,8 @@ for path in \
   ./usr/share/applications/screensavers/orvalie.desktop \
   ./usr/share/man/man6/orvalie.6.gz \
   ./usr/share/doc/orvalie/copyright \
-  ./usr/share/doc/orvalie/changelog.Debian.gz; do
+  ./usr/share/doc/orvalie/changelog.Debian.gz \
+  "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/orvalie/orvalie-gtk-dialog.so"; do
   grep -q " $path\$" "$ORVALIE_ARTIFACTS/packaged.txt" || e2e_fail "the package lacks $path"
 done
 

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # PACKAGE_HOST_WINDOW and the like are for the scripts
 # Harness of the package and host tests: scratch folders, a display, a
 # window for the saver to draw into, and runs of orvalie with their exit
 # status. Sourced by the tests/package/*.sh scripts.
