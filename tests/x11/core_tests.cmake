@@ -9,10 +9,12 @@ pkg_check_modules(ORVALIE_X11_TEST_CLIENT REQUIRED IMPORTED_TARGET x11 xfixes xt
 add_executable(x11_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/private_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/x11_test_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/block_transfer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/saver_input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saver_surface_test.cpp
 )
 target_link_libraries(x11_core_tests PRIVATE
-  orvalie framework PkgConfig::ORVALIE_X11_TEST_CLIENT Threads::Threads GTest::gtest_main)
+  orvalie framework PkgConfig::ORVALIE_X11_TEST_CLIENT PkgConfig::ORVALIE_CAIRO Threads::Threads GTest::gtest_main)
 orvalie_warnings(x11_core_tests)
 # The cases grab the pointer and the keyboard and read the screen: one at
 # a time on the display, each in a process of its own.
