@@ -10,8 +10,10 @@ add_executable(x11_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/private_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/x11_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/block_transfer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/queue_wait_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saver_input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saver_surface_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_events_test.cpp
 )
 target_link_libraries(x11_core_tests PRIVATE
   orvalie framework PkgConfig::ORVALIE_X11_TEST_CLIENT PkgConfig::ORVALIE_CAIRO Threads::Threads GTest::gtest_main)

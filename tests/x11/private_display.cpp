@@ -45,6 +45,27 @@ bool WindowManagerRuns() {
   return found;
 }
 
+// Openbox names itself on the root a moment before it maps the windows it
+// is asked to: ready is when a window of ours gets mapped (asked again
+// every tenth of a second, a request made too early being lost).
+bool WindowManagerMapsWindows() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+  bool mapped = false;
+  for (int attempt = 0; attempt < 100 && !mapped; ++attempt) {
+    XMapWindow(display, probe);
+    for (int check = 0; check < 10 && !mapped; ++check) {
+      usleep(10000);
+      XWindowAttributes attributes{};
+      mapped = XGetWindowAttributes(display, probe, &attributes) && attributes.map_state == IsViewable;
+    }
+  }
+  XDestroyWindow(display, probe);
+  XCloseDisplay(display);
+  return mapped;
+}
+
 class PrivateDisplay : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -65,6 +86,7 @@ class PrivateDisplay : public ::testing::Environment {
     const char* const openbox[] = {"openbox", "--sm-disable", nullptr};
     WindowManager = Spawn(openbox, -1);
     for (int attempt = 0; attempt < 100 && !WindowManagerRuns(); ++attempt) usleep(100000);
+    if (!WindowManagerMapsWindows()) throw std::runtime_error("openbox does not manage windows on " + name);
   }
   void TearDown() override {
     for (pid_t child : {WindowManager, Server}) {

@@ -3,6 +3,8 @@
 // runs, holds the pointer, and gives both back when it goes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -46,14 +48,18 @@ TEST_F(SaverSurfaceTest, TheLeafWindowCoversTheScreenAboveAManagedWindowAndIsBla
   constexpr unsigned long White = 0xFFFFFF;
   const unsigned long other = watcher.MakeManagedWindow(40, 60, 200, 150, White);
   const unsigned long otherTop = watcher.TopLevelOf(other);
-  XWindowAttributes otherPlace{};
-  XGetWindowAttributes(watcher.Connection(), other, &otherPlace);
-  ::Window child = 0;
+  // Where the window manager has put the window, once it shows there.
   int otherX = 0;
   int otherY = 0;
-  XTranslateCoordinates(watcher.Connection(), other, watcher.Root(), 0, 0, &otherX, &otherY, &child);
-  ASSERT_EQ(watcher.ScreenPixels(otherX, otherY, 200, 150), std::vector<std::uint32_t>(200 * 150, White))
-      << "the other window shows before the saver starts";
+  const std::vector<std::uint32_t> white(200 * 150, White);
+  bool shown = false;
+  for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
+    if (attempt > 0) usleep(50000);
+    ::Window child = 0;
+    XTranslateCoordinates(watcher.Connection(), other, watcher.Root(), 0, 0, &otherX, &otherY, &child);
+    shown = watcher.ScreenPixels(otherX, otherY, 200, 150) == white;
+  }
+  ASSERT_TRUE(shown) << "the other window shows before the saver starts";
   watcher.MovePointer(512, 384);
 
   TScriptedApp app;
@@ -83,7 +89,7 @@ TEST_F(SaverSurfaceTest, TheLeafWindowCoversTheScreenAboveAManagedWindowAndIsBla
   EXPECT_GT(seen.SaverStackingIndex, seen.OtherStackingIndex) << "the saver is stacked above the managed window";
   // No leaf has come out of the depth before the first frame: the saver's
   // black covers the white window.
-  EXPECT_EQ(seen.OverOtherWindow, std::vector<std::uint32_t>(200 * 150, 0x000000));
+  EXPECT_EQ(seen.OverOtherWindow, std::vector<std::uint32_t>(white.size(), 0x000000));
 }
 
 TEST_F(SaverSurfaceTest, ThePointerIsInvisibleAndHeldWhileTheSaverRunsAndGivenBackAfter) {

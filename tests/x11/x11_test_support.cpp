@@ -198,6 +198,15 @@ void DrainQueue() {
   fw::x11::SetEmptyPeekWait(wait);
 }
 
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    fw::TQueuedMessage msg;
+    if (fw::backend::PeekAndRemove(msg) && msg.Message != fw::Wm::Quit) fw::backend::Dispatch(msg);
+  }
+  return done();
+}
+
 TScratchSettings::TScratchSettings() {
   char folder[] = "/tmp/orvalie-x11-test-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("cannot make a scratch settings folder");

@@ -4,6 +4,7 @@
 // a framework window.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -99,6 +100,10 @@ class TScriptedApp : public fw::TApplication {
 // application's destructor posts one when it destroys its main window),
 // so that one test's leftovers do not reach the next.
 void DrainQueue();
+
+// Handles messages as the loop does (with its short wait when the queue
+// is empty) until done() holds or the time is up; returns done().
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 // A fixture that drains the queue once the test's windows are gone.
 class BackendTest : public ::testing::Test {
