@@ -16,7 +16,7 @@ leaves_expect_leaves_on_black() {
   # colours that cover at least LEAVES_LEAF_PIXELS pixels.
   summary=$(convert "$picture" -depth 8 -format %c histogram:info:- | awk -v least="$LEAVES_LEAF_PIXELS" '
     {
-      count = $1; sub(/:$/, "", count)
+      count = $1; sub(/:$/, "", count); count += 0
       total += count
       if ($0 ~ /#000000/) black += count
       else if (count >= least) colours++
