@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The processor cut-off of the native saver: with "NbSec0CPU" at 1 the
+# screenshots taken 2 s and 4 s after the start are the same and the
+# process uses no processor time between them (utime + stime of
+# /proc/PID/stat); a pointer movement still ends it with status 0. With
+# "NbSec0CPU" at 0 the same measures show it still animating, so that they
+# can tell the two apart.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_setup
+e2e_ensure_display
+
+for seconds in 1 0; do
+  e2e_note "case NbSec0CPU=$seconds"
+  e2e_write_settings "Nombre=30" "NbSec0CPU=$seconds"
+  e2e_move_mouse 512 384
+  e2e_start_saver /s
+  e2e_wait_fullscreen_window 20
+  sleep 2
+
+  e2e_screenshot "cutoff-$seconds-at-2s"
+  before_shot=$E2E_SCREENSHOT
+  before_ticks=$(leaves_saver_cpu_ticks)
+  sleep 2
+  after_ticks=$(leaves_saver_cpu_ticks)
+  e2e_screenshot "cutoff-$seconds-at-4s"
+  after_shot=$E2E_SCREENSHOT
+
+  used=$((after_ticks - before_ticks))
+  changed=$(leaves_changed_pixels "$before_shot" "$after_shot")
+  e2e_note "NbSec0CPU=$seconds: $used ticks of processor time in 2 s, $changed pixels changed"
+  if [ "$seconds" = 1 ]; then
+    [ "$changed" = 0 ] || e2e_fail "the picture still changes after the cut-off ($changed pixels)"
+    [ "$used" = 0 ] || e2e_fail "the saver used $used ticks of processor time after the cut-off"
+    leaves_expect_leaves_on_black "$after_shot"
+  else
+    [ "$changed" -gt 0 ] || e2e_fail "without a cut-off the picture stopped changing"
+    [ "$used" -gt 0 ] || e2e_fail "without a cut-off the saver used no processor time: the measure cannot tell"
+  fi
+
+  e2e_move_mouse
+  e2e_expect_exit 0 5
+done
+echo "saver cut-off: passed"
