@@ -53,6 +53,15 @@ DcHandle OpenWindowDc(cairo_surface_t* surface, const TRect& windowOnSurface, co
   return Gdi().AddContext(context);
 }
 
+DcHandle OpenWindowDc(WindowSink& sink, const TSize& clientSize, const TRect& clipClientRect) {
+  DcRecord context = NewContext(DcKind::Window);
+  context.Sink = &sink;
+  context.SinkSize = clientSize;
+  context.Clipped = true;
+  context.Clip = Intersect(clipClientRect, {0, 0, clientSize.cx, clientSize.cy});
+  return Gdi().AddContext(context);
+}
+
 void CloseWindowDc(DcHandle dc) { FreeContext(dc, DcKind::Window, "EndPaint"); }
 
 }  // namespace fw::cairo_gdi

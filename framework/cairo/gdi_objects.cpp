@@ -6,6 +6,7 @@
 #include "framework/cairo/gdi_registry.h"
 #include "framework/cairo/pixel_format.h"
 #include "framework/cairo/surface_access.h"
+#include "framework/cairo/window_dc.h"
 
 namespace fw::backend {
 
@@ -49,7 +50,9 @@ GdiHandle CreateCompatibleBitmap(DcHandle dc, int width, int height) {
     const GdiRecord* held = LiveBitmap(context->Selected[static_cast<std::size_t>(GdiKind::Bitmap)]);
     monochrome = held && held->Monochrome;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* surface = monochrome ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)
+                                        : cairo_gdi::NewBitmapSurface(width, height);
+  if (!surface) return nullptr;
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return nullptr;

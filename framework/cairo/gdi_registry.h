@@ -17,6 +17,8 @@
 
 namespace fw::cairo_gdi {
 
+class WindowSink;
+
 enum class GdiKind { Pen, Brush, Font, Palette, Bitmap };
 inline constexpr std::size_t GdiKindCount = 5;
 
@@ -49,6 +51,9 @@ struct DcRecord {
   // Where a screen or window context draws (a memory context draws into
   // its selected bitmap).
   cairo_surface_t* Surface = nullptr;
+  // A window context whose pixels are the backend's (Surface is null).
+  WindowSink* Sink = nullptr;
+  TSize SinkSize;
   bool Clipped = false;
   TRect Clip;
   std::array<GdiHandle, GdiKindCount> Selected{};

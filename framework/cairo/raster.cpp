@@ -11,6 +11,7 @@
 #include "framework/cairo/pixel_format.h"
 #include "framework/cairo/polygon_clip.h"
 #include "framework/cairo/surface_access.h"
+#include "framework/cairo/window_dc.h"
 
 namespace fw::backend {
 
@@ -42,6 +43,7 @@ TRect Within(const Box& box, const TRect& bounds) {
 // image it may change.
 struct Target {
   cairo_surface_t* Surface = nullptr;
+  cairo_gdi::WindowSink* Sink = nullptr;  // pixels go straight to the window
   std::int64_t OriginX = 0;
   std::int64_t OriginY = 0;
   TRect Clip;  // image coordinates
@@ -57,7 +59,11 @@ struct Target {
   }
 };
 
-std::optional<Target> TargetOf(DcHandle dc, const char* operation) {
+// What a block transfer may send straight to a window behind a sink,
+// other drawing needs as pixels.
+enum class Use { Pixels, Transfer };
+
+std::optional<Target> TargetOf(DcHandle dc, const char* operation, Use use = Use::Pixels) {
   const DcRecord* context = Gdi().FindContext(dc, operation);
   if (!context) return std::nullopt;
   Target target;
@@ -66,12 +72,16 @@ std::optional<Target> TargetOf(DcHandle dc, const char* operation) {
     const GdiRecord& bitmap = *Gdi().LookUpObject(context->Selected[static_cast<std::size_t>(GdiKind::Bitmap)]);
     target.Surface = bitmap.Surface;
     target.Monochrome = bitmap.Monochrome;
+  } else if (context->Sink) {
+    target.Sink = use == Use::Transfer ? context->Sink : nullptr;
+    target.Surface = use == Use::Transfer ? nullptr : context->Sink->DrawingSurface();
   } else {
     target.Surface = context->Surface;
   }
   target.OriginX = context->Origin.x;
   target.OriginY = context->Origin.y;
-  const TRect bounds = cairo_gdi::SurfaceBounds(target.Surface);
+  const TRect bounds = target.Surface ? cairo_gdi::SurfaceBounds(target.Surface)
+                                      : TRect{0, 0, context->SinkSize.cx, context->SinkSize.cy};
   target.Clip = context->Clipped ? Within(target.ToImage(context->Clip.left, context->Clip.top,
                                                          context->Clip.right, context->Clip.bottom),
                                           bounds)
@@ -164,7 +174,7 @@ bool DrawPolygon(DcHandle dc, const TPoint* points, int count) {
 
 bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle source, int sourceX, int sourceY,
                    std::uint32_t rop) {
-  const auto to = TargetOf(dest, "BitBlt");
+  const auto to = TargetOf(dest, "BitBlt", Use::Transfer);
   const auto from = TargetOf(source, "BitBlt");
   if (!to || !from) return false;
   if (rop != Rop::SrcCopy) {
@@ -184,6 +194,13 @@ bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle 
        std::min<std::int64_t>(wanted.bottom, from->Clip.bottom + shiftY)},
       to->Clip);
   if (area.IsEmpty()) return true;
+  if (to->Sink) {
+    to->Sink->PutImage(from->Surface,
+                       {static_cast<std::int32_t>(area.left - shiftX), static_cast<std::int32_t>(area.top - shiftY),
+                        static_cast<std::int32_t>(area.right - shiftX), static_cast<std::int32_t>(area.bottom - shiftY)},
+                       {area.left, area.top});
+    return true;
+  }
 
   const auto bytes = static_cast<std::size_t>(area.right - area.left) * 4;
   cairo_surface_flush(from->Surface);

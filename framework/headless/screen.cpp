@@ -41,6 +41,11 @@ cairo_surface_t* fw::cairo_gdi::ScreenSurface() {
   return screen;
 }
 
+// Bitmaps of the headless platform are plain images.
+cairo_surface_t* fw::cairo_gdi::NewBitmapSurface(int width, int height) {
+  return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
 namespace fw::headless::detail {
 
 DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect) {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/posix/ini_text.h"
 #include "framework/posix/profile_path.h"
@@ -22,6 +24,18 @@ namespace {
 std::string& ChosenPath() {
   static std::string* path = new std::string;
   return *path;
+}
+
+std::vector<std::pair<std::string, std::string>>& Overrides() {
+  static auto* overrides = new std::vector<std::pair<std::string, std::string>>;
+  return *overrides;
+}
+
+const std::string* OverrideOf(const char* key) {
+  for (const auto& [name, text] : Overrides()) {
+    if (g_ascii_strcasecmp(name.c_str(), key) == 0) return &text;
+  }
+  return nullptr;
 }
 
 // $XDG_CONFIG_HOME/orvalie/win.ini, ~/.config/orvalie/win.ini without it
@@ -117,7 +131,9 @@ int GetProfileText(const char* section, const char* key, const char* defaultText
   if (!buffer || size <= 0) return 0;
   std::string result;
   // Without a section or key Windows lists names; that is not offered.
-  if (section && key) {
+  if (section && key && OverrideOf(key)) {
+    result = *OverrideOf(key);
+  } else if (section && key) {
     const std::optional<std::string> found =
         ini::FindValue(ReadWhole(posix::ProfilePath()).Text, section, key);
     result = found ? *found : DefaultText(defaultText);
@@ -147,6 +163,18 @@ bool WriteProfileText(const char* section, const char* key, const char* value) {
 namespace fw::posix {
 
 void SetProfilePath(const std::string& path) { fw::ChosenPath() = path; }
+
+void SetProfileOverride(const std::string& key, const std::string& text) {
+  for (auto& [name, value] : fw::Overrides()) {
+    if (g_ascii_strcasecmp(name.c_str(), key.c_str()) == 0) {
+      value = text;
+      return;
+    }
+  }
+  fw::Overrides().emplace_back(key, text);
+}
+
+void ClearProfileOverrides() { fw::Overrides().clear(); }
 
 std::string ProfilePath() {
   const std::string& chosen = fw::ChosenPath();

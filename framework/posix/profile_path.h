@@ -12,4 +12,11 @@ namespace fw::posix {
 void SetProfilePath(const std::string& path);
 std::string ProfilePath();
 
+// For this run only, reading the key (in any section, its name matched
+// without regard to case) gives text instead of what the file holds; the
+// file itself is neither read for it nor written. Settings given on the
+// command line use it.
+void SetProfileOverride(const std::string& key, const std::string& text);
+void ClearProfileOverrides();
+
 }  // namespace fw::posix

@@ -4,8 +4,10 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_X11 REQUIRED IMPORTED_TARGET GLOBAL x11 xext)
 
 target_sources(framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_translation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/host_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_grab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp

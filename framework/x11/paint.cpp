@@ -1,12 +1,14 @@
 // Invalid regions and BeginPaint/EndPaint on X. A window's invalid region
-// is kept as its bounding box. A paint draws into the window's image, and
-// EndPaint copies the painted rectangle to the window in one request.
+// is kept as its bounding box. A paint's block transfers go straight from
+// the bitmap to the window (window_pixels.h); anything drawn on the paint
+// context itself goes to the window's canvas, which EndPaint copies to
+// the window.
 #include <algorithm>
 
 #include "framework/backend.h"
 #include "framework/cairo/window_dc.h"
 #include "framework/system.h"
-#include "framework/x11/window_image.h"
+#include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 
 namespace fw::x11 {
@@ -18,9 +20,49 @@ TRect Intersection(const TRect& a, const TRect& b) {
   return common.IsEmpty() ? TRect{} : common;
 }
 
-struct PaintRecord {
+// One paint: where its drawing goes.
+class PaintRecord final : public cairo_gdi::WindowSink {
+ public:
+  PaintRecord(WindowHandle window, const TRect& painted) : Window(window), Painted(painted) {}
+
+  void PutImage(cairo_surface_t* source, const TRect& sourceArea, TPoint windowPoint) override {
+    if (const WindowRecord* record = FindLiveRecord(Window)) x11::PutImage(record->Xid, source, sourceArea, windowPoint);
+  }
+
+  cairo_surface_t* DrawingSurface() override {
+    WindowRecord* record = FindLiveRecord(Window);
+    if (!record) return Scratch();
+    const TRect client = record->ClientRect();
+    const auto width = static_cast<int>(std::max<std::int64_t>(client.Width(), 1));
+    const auto height = static_cast<int>(std::max<std::int64_t>(client.Height(), 1));
+    cairo_surface_t* canvas = record->Canvas.get();
+    if (!canvas || cairo_image_surface_get_width(canvas) != width || cairo_image_surface_get_height(canvas) != height) {
+      record->Canvas.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    }
+    DrewOnCanvas = true;
+    return record->Canvas.get();
+  }
+
+  // Copies what was drawn on the canvas to the window.
+  void Finish() {
+    const WindowRecord* record = FindLiveRecord(Window);
+    if (DrewOnCanvas && record && record->Canvas) {
+      x11::PutImage(record->Xid, record->Canvas.get(), Painted, {Painted.left, Painted.top});
+    }
+  }
+
   DcHandle Dc = nullptr;
+
+ private:
+  // A window gone during its own paint draws into nothing visible.
+  static cairo_surface_t* Scratch() {
+    static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    return scratch;
+  }
+
+  WindowHandle Window;
   TRect Painted;
+  bool DrewOnCanvas = false;
 };
 
 }  // namespace
@@ -80,21 +122,20 @@ DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& s
   if (record->Invalid) paintRect = Intersection(record->InvalidBox, record->ClientRect());
   erase = record->EraseRequested;
   Validate(*record);
-  if (!record->Image || !record->Image->Fits(record->ClientRect())) {
-    record->Image = WindowImage::Make(*record);
-  }
   const TRect clip = record->Visible ? paintRect : TRect{};
-  auto* paint = new PaintRecord{cairo_gdi::OpenWindowDc(record->Image->Surface(), record->ClientRect(), clip), clip};
+  const TRect client = record->ClientRect();
+  auto* paint = new PaintRecord(window, clip);
+  paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
   state = paint;
   return paint->Dc;
 }
 
 void EndPaint(WindowHandle window, void* state) {
+  (void)window;
   auto* paint = static_cast<PaintRecord*>(state);
   if (!paint) return;
   cairo_gdi::CloseWindowDc(paint->Dc);
-  WindowRecord* record = FindLiveRecord(window);
-  if (record && record->Image && record->Xid && !paint->Painted.IsEmpty()) record->Image->CopyToWindow(paint->Painted);
+  paint->Finish();
   delete paint;
 }
 

@@ -3,6 +3,8 @@
 // region.
 #pragma once
 
+#include <cairo.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +12,6 @@
 #include "framework/window.h"
 
 namespace fw::x11 {
-
-class WindowImage;
 
 struct WindowRecord {
   WindowRecord();
@@ -38,8 +38,13 @@ struct WindowRecord {
   bool EraseRequested = false;
   // Keyboard and pointer are grabbed for this window.
   bool Grabbing = false;
-  // What a paint draws into before it is copied to the window.
-  std::unique_ptr<WindowImage> Image;
+  // What a paint that draws on the window itself (not by a block
+  // transfer) draws into before it is copied to the window; made when
+  // first needed.
+  struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const;
+  };
+  std::unique_ptr<cairo_surface_t, SurfaceRelease> Canvas;
 
   TRect ClientRect() const {
     return {0, 0, static_cast<std::int32_t>(Rect.Width()), static_cast<std::int32_t>(Rect.Height())};

@@ -14,9 +14,10 @@
 #include "framework/constants.h"
 #include "framework/system.h"
 #include "framework/x11/display.h"
+#include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/message_queue.h"
-#include "framework/x11/window_image.h"
+#include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
 
@@ -101,6 +102,22 @@ void AwaitMapped(::Window xid) {
   }
 }
 
+bool HostWindowTaken() {
+  return std::any_of(Windows().begin(), Windows().end(), [](const auto& record) { return record->Foreign; });
+}
+
+// The saver's window is the host's: the saver hears only what it needs
+// to draw (exposure, size, destruction), never the host's input.
+void AdoptHostWindow(WindowRecord& record) {
+  record.Foreign = true;
+  record.Xid = HostWindow();
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(Connection(), record.Xid, &attributes)) {
+    record.Rect = {0, 0, attributes.width, attributes.height};
+  }
+  XSelectInput(Connection(), record.Xid, ExposureMask | StructureNotifyMask);
+}
+
 LParam SizeParam(const WindowRecord& record) {
   return MakeLParam(static_cast<std::int32_t>(record.Rect.Width()), static_cast<std::int32_t>(record.Rect.Height()));
 }
@@ -117,7 +134,8 @@ void Retire(WindowRecord& record) {
   record.Destroyed = true;
   record.Visible = false;
   record.Object = nullptr;
-  record.Image.reset();
+  record.Canvas.reset();
+  ForgetWindowPixels(record.Xid);
   Validate(record);
   ForgetQueuedMessages(record.Handle);
 }
@@ -131,6 +149,8 @@ std::vector<std::unique_ptr<WindowRecord>>& Windows() {
 
 WindowRecord::WindowRecord() = default;
 WindowRecord::~WindowRecord() = default;
+
+void WindowRecord::SurfaceRelease::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
 WindowRecord* FindLiveRecord(WindowHandle window) {
   if (!window) return nullptr;
@@ -208,9 +228,13 @@ WindowHandle CreateWindowFor(TWindow& window, const std::string& className, Inst
   record.Owner = window.GetParent() ? window.GetParent()->GetHandle() : nullptr;
   record.Rect = InitialRect(window.Attr);
   record.Object = &window;
-  record.Xid = MakeXWindow(record);
-  SetTitle(record.Xid, window.GetTitle());
-  ApplyCursor(record);
+  if (IsFullScreenSurface(record) && HostWindow() && !HostWindowTaken()) {
+    AdoptHostWindow(record);
+  } else {
+    record.Xid = MakeXWindow(record);
+    SetTitle(record.Xid, window.GetTitle());
+    ApplyCursor(record);
+  }
   const WindowHandle handle = record.Handle;
   WindowBinding::Bind(window, handle);
 

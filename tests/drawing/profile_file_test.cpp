@@ -115,6 +115,22 @@ TEST_F(ProfileFileTest, CutKeepsWholeCharacters) {
   }
 }
 
+// Settings given for one run answer in place of the file's, which is
+// neither needed nor written for them.
+TEST_F(ProfileFileTest, OverridesStandInForTheFileForThisRun) {
+  WriteFile("[Ecrandeveille_Sorbel]\nNombre=12\nVitesse=45\n");
+  fw::posix::SetProfileOverride("NOMBRE", "40");
+  fw::posix::SetProfileOverride("Rotations", std::string(40, '5'));
+  fw::posix::SetProfileOverride("Nombre", "41");  // the last one counts
+  EXPECT_EQ(Get("Nombre", "20"), "41");
+  EXPECT_EQ(Get("Rotations", "3 2"), std::string(31, '5'));  // cut as a stored value is
+  EXPECT_EQ(Get("Vitesse", "30"), "45");                      // other keys come from the file
+  ASSERT_TRUE(fw::WriteProfileText("Ecrandeveille_Sorbel", "Vitesse", "46"));
+  EXPECT_EQ(FileText(), "[Ecrandeveille_Sorbel]\nNombre=12\nVitesse=46\n");
+  fw::posix::ClearProfileOverrides();
+  EXPECT_EQ(Get("Nombre", "20"), "12");
+}
+
 TEST_F(ProfileFileTest, WriteCreatesThePrivateDirectoryAndTheFile) {
   ASSERT_TRUE(fw::WriteProfileText("Ecrandeveille_Sorbel", "Nombre", "12"));
   ASSERT_TRUE(fw::WriteProfileText("Ecrandeveille_Sorbel", "Vitesse", ""));

@@ -1,0 +1,44 @@
+// What the native saver takes from its arguments before the program sees
+// its command line, as screen-saver hosts on Linux pass them:
+//   --root, -root            draw into the window named by the variable
+//                            XSCREENSAVER_WINDOW, or on the root window
+//   --window-id ID           draw into that window (decimal or 0x hex)
+//   -vitesse N, -nombre N, -rotation-a N, -rotation-b N, -nbsec0cpu N
+//                            (one dash or two) settings for this run only
+// The settings options and their values are taken out of the command
+// line. The host options stay in it, so that "--root -c" still runs the
+// saver (it is not "-c"), while "-c" alone opens the settings dialog.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw::x11 {
+
+struct HostWindowRequest {
+  // Where the id comes from, for messages: "XSCREENSAVER_WINDOW",
+  // "--window-id" or "-window-id".
+  std::string Source;
+  std::string Text;     // the id as given
+  bool OnRoot = false;  // --root without the variable (or with it empty)
+};
+
+struct StartOptions {
+  std::vector<std::string> ProgramWords;  // what the mode choice sees
+  std::optional<HostWindowRequest> Host;
+  // Settings texts that stand in for the stored ones: key -> text.
+  std::map<std::string, std::string> Settings;
+  std::vector<std::string> Warnings;  // one line each, for stderr
+  std::string Error;                  // a misused option: status 2
+};
+
+// xscreensaverWindow is the variable's value, or null when unset.
+StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow);
+
+// A window id as hosts write it: decimal digits, or 0x and hex digits,
+// wholly, not 0, within 32 bits.
+std::optional<unsigned long> ParseWindowId(const std::string& text);
+
+}  // namespace fw::x11

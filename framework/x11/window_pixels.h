@@ -1,0 +1,28 @@
+// Pixels on their way to X windows. A colour bitmap's image lies, where the
+// server offers MIT-SHM, in shared memory that the server reads itself,
+// so that copying it to a window (the paint's block transfer) sends no
+// pixels through the connection; otherwise in ordinary memory, copied
+// with XPutImage.
+#pragma once
+
+#include <cairo.h>
+
+#include "framework/types.h"
+
+namespace fw::x11 {
+
+// An RGB24 image of that size, in shared memory when the server allows.
+cairo_surface_t* MakeImage(int width, int height);
+bool IsSharedImage(cairo_surface_t* image);
+
+// Copies area of image (its own coordinates) to the window at point, and
+// waits until the server has read a shared image.
+void PutImage(unsigned long window, cairo_surface_t* image, const TRect& area, TPoint point);
+// Frees what PutImage kept for a window that is gone.
+void ForgetWindowPixels(unsigned long window);
+
+// Tests use it to try both ways on one server; it holds for images made
+// afterwards.
+void AllowSharedMemory(bool allow);
+
+}  // namespace fw::x11
