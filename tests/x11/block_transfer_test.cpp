@@ -1,6 +1,6 @@
 // A BitBlt from a memory bitmap to the saver's window puts exactly the
 // bitmap's pixels on the screen, read back by another client with
-// XGetImage, whether the window's image is copied with MIT-SHM or with
+// XGetImage, whether the bitmap lies in MIT-SHM memory or is sent with
 // XPutImage; a paint of a small rectangle changes nothing outside it.
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "framework/gdi.h"
 #include "framework/system.h"
 #include "framework/x11/display.h"
-#include "framework/x11/window_image.h"
-#include "framework/x11/window_registry.h"
+#include "framework/cairo/gdi_registry.h"
+#include "framework/x11/window_pixels.h"
 #include "saver/scrnsav_window.h"
 #include "tests/x11/x11_test_support.h"
 
@@ -36,6 +36,11 @@ class TPatternWindow : public TScrnSavWindow {
   int Generation = 1;
   fw::TRect LastPaint;
   int Paints = 0;
+
+  // Whether the bitmap lies in memory shared with the server.
+  bool SharedBitmap() const {
+    return fw::x11::IsSharedImage(fw::cairo_gdi::Gdi().LookUpObject(Bitmap->GetHandle())->Surface);
+  }
 
   // The bitmap's pixel as X shows it: 0x00RRGGBB.
   std::uint32_t Expected(int x, int y) const {
@@ -137,7 +142,7 @@ TEST_P(BlockTransferTest, PutsExactlyTheBitmapsPixelsOnTheScreen) {
       [](long) { return true; },  // the first paint, of the whole window
       [&](long) {
         XSync(fw::x11::Connection(), False);
-        sharedMemory = fw::x11::FindLiveRecord(window->GetHandle())->Image->SharedMemory();
+        sharedMemory = window->SharedBitmap();
         first = watcher.ScreenPixels(0, 0, width, height);
         whole = Compare(first, width, height, [&](int x, int y) { return window->Expected(x, y); });
         window->Generation = 2;
