@@ -10,6 +10,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   libcairo2-dev libglib2.0-dev
   libx11-dev libxext-dev libxfixes-dev libxtst-dev
+  libgtk-3-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
 )
 

@@ -1,0 +1,46 @@
+// MessageBox on the native saver. In configuration mode, where GTK runs,
+// a modal GTK message dialog over its owner (the settings dialog); in
+// saver mode, which shows no widgets, one line on stderr. Either way the
+// answer is OK, the only button.
+#include <cstdio>
+
+#include "framework/constants.h"
+#include "framework/system.h"
+#include "framework/x11/gtk_dialog.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::uint32_t IconMask = 0x00F0;
+constexpr std::uint32_t IconQuestion = 0x0020;
+constexpr std::uint32_t IconInformation = 0x0040;
+
+GtkMessageType MessageTypeOf(std::uint32_t flags) {
+  switch (flags & IconMask) {
+    case Mb::IconError: return GTK_MESSAGE_ERROR;
+    case Mb::IconWarning: return GTK_MESSAGE_WARNING;
+    case IconQuestion: return GTK_MESSAGE_QUESTION;
+    case IconInformation: return GTK_MESSAGE_INFO;
+    default: return GTK_MESSAGE_OTHER;
+  }
+}
+
+}  // namespace
+
+int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
+  if (!x11::GtkStarted()) {
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "orvalie", text ? text : "");
+    return Id::Ok;
+  }
+  GtkWindow* parent = x11::GtkDialogWindow(owner);
+  GtkWidget* box = gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                          MessageTypeOf(flags), GTK_BUTTONS_OK, "%s", text ? text : "");
+  gtk_window_set_title(GTK_WINDOW(box), caption ? caption : "");
+  if (!parent) gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER);
+  gtk_dialog_run(GTK_DIALOG(box));
+  gtk_widget_destroy(box);
+  return Id::Ok;
+}
+
+}  // namespace fw
