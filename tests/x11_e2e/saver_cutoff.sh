@@ -18,25 +18,7 @@ for seconds in 1 0; do
   e2e_wait_fullscreen_window 20
   sleep 2
 
-  e2e_screenshot "cutoff-$seconds-at-2s"
-  before_shot=$E2E_SCREENSHOT
-  before_ticks=$(leaves_saver_cpu_ticks)
-  sleep 2
-  after_ticks=$(leaves_saver_cpu_ticks)
-  e2e_screenshot "cutoff-$seconds-at-4s"
-  after_shot=$E2E_SCREENSHOT
-
-  used=$((after_ticks - before_ticks))
-  changed=$(leaves_changed_pixels "$before_shot" "$after_shot")
-  e2e_note "NbSec0CPU=$seconds: $used ticks of processor time in 2 s, $changed pixels changed"
-  if [ "$seconds" = 1 ]; then
-    [ "$changed" = 0 ] || e2e_fail "the picture still changes after the cut-off ($changed pixels)"
-    [ "$used" = 0 ] || e2e_fail "the saver used $used ticks of processor time after the cut-off"
-    leaves_expect_leaves_on_black "$after_shot"
-  else
-    [ "$changed" -gt 0 ] || e2e_fail "without a cut-off the picture stopped changing"
-    [ "$used" -gt 0 ] || e2e_fail "without a cut-off the saver used no processor time: the measure cannot tell"
-  fi
+  leaves_expect_cutoff_state "cutoff-$seconds" "$seconds" 2 0
 
   e2e_move_mouse
   e2e_expect_exit 0 5
