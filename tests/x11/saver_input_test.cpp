@@ -48,6 +48,7 @@ class TLoggingSaverWindow : public TScrnSavWindow {
 struct TStage {
   TWatcher& Watcher;
   unsigned long OtherWindow = 0;
+  unsigned long SaverWindow = 0;  // known once the saver runs
 };
 
 struct TInputCase {
@@ -107,6 +108,13 @@ const TInputCase InputCases[] = {
      fw::Wm::Activate, true},
     {"FocusToNone", Nothing, FocusTo([](const TStage&) { return static_cast<unsigned long>(None); }),
      fw::Wm::Activate, true},
+    // The server ends the grabs and moves the focus away.
+    {"UnmappedByAnotherClient", Nothing,
+     [](TStage& s) {
+       XUnmapWindow(s.Watcher.Connection(), s.SaverWindow);
+       s.Watcher.Sync();
+     },
+     fw::Wm::Activate, true},
 };
 
 class SaverInputTest : public x11test::BackendTest, public ::testing::WithParamInterface<TInputCase> {};
@@ -126,6 +134,7 @@ TEST_P(SaverInputTest, ClosesTheSaverOrLeavesItOpen) {
       [](long) { return true; },  // what showing the window brings
       [&](long) {
         before = log.size();
+        stage.SaverWindow = x11test::XidOf(app.GetMainWindow()->GetHandle());
         c.Act(stage);
         // What the other client did is in the saver's connection before
         // this round trip's reply: the loop reads it next.
