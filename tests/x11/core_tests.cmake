@@ -10,6 +10,7 @@ add_executable(x11_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/private_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/x11_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/block_transfer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/halted_repaint_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/queue_wait_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saver_input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saver_surface_test.cpp
