@@ -13,15 +13,24 @@ set(ORVALIE_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(ORVALIE_WINE_PREFIX_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-prefix)
 cmake_path(NORMAL_PATH ORVALIE_WINE_PREFIX_SCRIPT)
 
+#   orvalie_add_wine_prefix(fixture prefix)
+#
+# adds the tests <fixture>-create, which makes PREFIX afresh before the
+# first test that requires FIXTURE, and <fixture>-stop, which stops its
+# wineserver after the last one.
+function(orvalie_add_wine_prefix fixture prefix)
+  add_test(NAME ${fixture}-create
+    COMMAND ${ORVALIE_WINE_PREFIX_SCRIPT} create ${prefix})
+  set_tests_properties(${fixture}-create PROPERTIES
+    FIXTURES_SETUP ${fixture} TIMEOUT 300)
+  add_test(NAME ${fixture}-stop
+    COMMAND ${ORVALIE_WINE_PREFIX_SCRIPT} stop ${prefix})
+  set_tests_properties(${fixture}-stop PROPERTIES
+    FIXTURES_CLEANUP ${fixture} TIMEOUT 60)
+endfunction()
+
 if(CMAKE_CROSSCOMPILING AND WIN32)
-  add_test(NAME wine-prefix-create
-    COMMAND ${ORVALIE_WINE_PREFIX_SCRIPT} create ${ORVALIE_WINEPREFIX})
-  set_tests_properties(wine-prefix-create PROPERTIES
-    FIXTURES_SETUP wine-prefix TIMEOUT 300)
-  add_test(NAME wine-prefix-stop
-    COMMAND ${ORVALIE_WINE_PREFIX_SCRIPT} stop ${ORVALIE_WINEPREFIX})
-  set_tests_properties(wine-prefix-stop PROPERTIES
-    FIXTURES_CLEANUP wine-prefix TIMEOUT 60)
+  orvalie_add_wine_prefix(wine-prefix ${ORVALIE_WINEPREFIX})
 endif()
 
 function(orvalie_add_windows_test)

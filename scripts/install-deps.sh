@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config file
-  mingw-w64
+  mingw-w64 nsis
   wine wine32:i386 wine64
   xvfb openbox xdotool x11-utils imagemagick
   libcairo2-dev libglib2.0-dev

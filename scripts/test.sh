@@ -20,6 +20,9 @@ xsession_start
 trap xsession_stop EXIT
 echo "test: X display $DISPLAY"
 
+# Targets outside the default build that a preset's tests need.
+declare -A extra_targets=([win32]=installer)
+
 summaries=()
 failed=0
 passed_total=0
@@ -35,6 +38,12 @@ for preset in "${presets[@]}"; do
   echo "== $preset: build"
   if ! cmake --build --preset "$preset"; then
     summaries+=("$preset: build failed")
+    failed=1
+    continue
+  fi
+  extra=${extra_targets[$preset]:-}
+  if [ -n "$extra" ] && ! cmake --build --preset "$preset" --target "$extra"; then
+    summaries+=("$preset: build of $extra failed")
     failed=1
     continue
   fi

@@ -49,9 +49,6 @@ constexpr std::uint32_t ButtonTypeMask = 0x000F;
 constexpr std::uint32_t ButtonDefPush = 0x0001;
 constexpr std::uint32_t ButtonGroupBox = 0x0007;
 
-// An edit field holds at most this many characters, what OK stores.
-constexpr int EditMaxLength = 9;
-
 constexpr char AverageWidthSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 constexpr char DialogCss[] =
@@ -118,7 +115,8 @@ GtkWidget* MakeWidget(const DialogControlTemplate& control, GtkCssProvider* css)
     case ControlKind::Entry: {
       GtkWidget* entry = gtk_entry_new();
       gtk_entry_set_text(GTK_ENTRY(entry), text);
-      gtk_entry_set_max_length(GTK_ENTRY(entry), EditMaxLength);
+      // No limit on typing, as in the Windows dialog: OK stores the first
+      // nine characters of whatever a field holds.
       gtk_entry_set_alignment(GTK_ENTRY(entry), EditAlignment(control.Style));
       // The template gives the width; the entry asks for none of its own.
       gtk_entry_set_width_chars(GTK_ENTRY(entry), 0);

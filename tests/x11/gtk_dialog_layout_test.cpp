@@ -206,7 +206,7 @@ TEST_F(GtkDialogLookTest, TextsAccentsAndAlignmentsAreTheTemplates) {
       }
       if (expected.Kind == Widget::Entry) {
         EXPECT_EQ(gtk_entry_get_alignment(GTK_ENTRY(widget)), expected.XAlign);
-        EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(widget)), 9);
+        EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(widget)), 0) << "typing is not limited";
       }
       if (expected.Kind == Widget::Separator) {
         EXPECT_EQ(gtk_orientable_get_orientation(GTK_ORIENTABLE(widget)), GTK_ORIENTATION_HORIZONTAL);

@@ -116,19 +116,22 @@ TEST_F(GtkDialogRunTest, TabGoesThroughTheFieldsAndButtonsInTemplateOrder) {
   });
 }
 
-TEST_F(GtkDialogRunTest, AFieldTakesNineCharactersAndOkStoresThem) {
-  WriteProfile("[Ecrandeveille_Sorbel]\nVitesse=éàüç-ôÉ\n");
+// Typing is not limited and a long stored value shows whole; OK stores
+// the first nine characters of a field, even one left unedited.
+TEST_F(GtkDialogRunTest, LongTextsShowWholeAndOkStoresNineCharacters) {
+  WriteProfile("[Ecrandeveille_Sorbel]\nVitesse=éàüç-ôÉ\nNbSec0CPU=12345678901234\n");
   const int result = RunDialog([](const View& view) {
     EXPECT_EQ(FieldText(view, IDC_VITESSE), "éàüç-ôÉ");
+    EXPECT_EQ(FieldText(view, IDC_NBSEC0CPU), "12345678901234");
     TypeInto(view, IDC_NOMBRE, "123456789012");
-    EXPECT_EQ(FieldText(view, IDC_NOMBRE), "123456789");
+    EXPECT_EQ(FieldText(view, IDC_NOMBRE), "123456789012");
     PressKey(view, GDK_KEY_Return);
   });
   EXPECT_EQ(result, fw::Id::Ok);
   // Nine characters of an accented field are more than nine bytes: OK
   // stores as many whole characters as nine bytes hold.
   EXPECT_EQ(ReadProfile(),
-            "[Ecrandeveille_Sorbel]\nVitesse=éàüç-\nNombre=123456789\nRotations=3 2\nNbSec0CPU=0\n");
+            "[Ecrandeveille_Sorbel]\nVitesse=éàüç-\nNbSec0CPU=123456789\nNombre=123456789\nRotations=3 2\n");
 }
 
 TEST_F(GtkDialogRunTest, AFailedWriteSaysSoInFrenchOverTheDialog) {

@@ -7,6 +7,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/embedded_lib.sh"
 embedded_setup
+# A small window holds few leaves, and near ones cover others.
+LEAVES_LEAST_COLOURS=2
 
 # HOW: "variable" (XSCREENSAVER_WINDOW and --root) or "option" (--window-id).
 run_in_host() {

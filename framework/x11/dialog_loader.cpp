@@ -1,0 +1,90 @@
+// The backend's dialog functions and message boxes, forwarded to the
+// settings-dialog module, which is loaded at the first dialog. Without
+// the module (never in saver mode) a message box is one line on stderr.
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "framework/backend.h"
+#include "framework/constants.h"
+#include "framework/dialog_templates/compiled_templates.h"
+#include "framework/system.h"
+#include "framework/x11/dialog_module.h"
+
+namespace fw::x11 {
+namespace {
+
+const DialogModule* Loaded = nullptr;
+
+std::string ExecutableFolder() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return ".";
+  const std::string executable(path, static_cast<std::size_t>(length));
+  return executable.substr(0, executable.rfind('/'));
+}
+
+// Beside the executable (the build tree), then where the installation
+// keeps it, relative to the executable so that any prefix works.
+const DialogModule* LoadModule() {
+  if (Loaded) return Loaded;
+  const std::string folder = ExecutableFolder();
+  std::string errors;
+  for (const std::string& candidate :
+       {folder + "/" ORVALIE_DIALOG_MODULE_NAME, folder + "/" ORVALIE_DIALOG_MODULE_FROM_EXECUTABLE}) {
+    void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      errors = dlerror();
+      continue;
+    }
+    const auto entry = reinterpret_cast<const DialogModule* (*)()>(dlsym(module, ORVALIE_DIALOG_MODULE_ENTRY));
+    if (entry && (Loaded = entry())) return Loaded;
+    dlclose(module);
+  }
+  std::fprintf(stderr, "orvalie: cannot load the settings dialog: %s\n", errors.c_str());
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace fw::x11
+
+namespace fw::backend {
+
+int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle instance, WindowHandle owner) {
+  (void)instance;  // the program has one set of resources
+  // Looked up here so that the executable holds the templates the module reads.
+  if (!dialog_templates::FindDialogTemplate(templateName)) return -1;
+  const x11::DialogModule* module = x11::LoadModule();
+  return module ? module->RunModalDialog(dialog, templateName, owner) : -1;
+}
+
+void EndModalDialog(WindowHandle dialog, int result) {
+  if (x11::Loaded) x11::Loaded->EndModalDialog(dialog, result);
+}
+
+void SetControlText(WindowHandle dialog, int controlId, const char* text) {
+  if (x11::Loaded) x11::Loaded->SetControlText(dialog, controlId, text);
+}
+
+void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) {
+  if (x11::Loaded) {
+    x11::Loaded->GetControlText(dialog, controlId, buffer, size);
+  } else if (buffer && size > 0) {
+    buffer[0] = '\0';
+  }
+}
+
+}  // namespace fw::backend
+
+namespace fw {
+
+int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
+  if (x11::Loaded) return x11::Loaded->ShowMessageBox(owner, text, caption, flags);
+  std::fprintf(stderr, "orvalie: %s%s%s\n", caption ? caption : "", caption ? ": " : "", text ? text : "");
+  return Id::Ok;
+}
+
+}  // namespace fw

@@ -1,0 +1,95 @@
+; The Windows installer of Orvalie: copies the 32-bit Orvalie.scr into the
+; system folder, where the screen-saver settings list it, optionally makes it
+; the current screen saver, and registers an uninstaller that undoes exactly
+; that. Built by packaging/windows/CMakeLists.txt, which passes:
+;   VERSION       the project version, e.g. 1.2.0
+;   VERSION_QUAD  the same with four numbers, for the version resource
+;   SAVER         the built Orvalie.scr
+;   ICON          the saver's icon
+;   OUTFILE       the installer to write
+; Our own texts are in strings_fr.nsh (UTF-8); the pages' common texts come
+; from NSIS's French language file.
+
+Unicode true
+ManifestSupportedOS all
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!ifndef VERSION | VERSION_QUAD | SAVER | ICON | OUTFILE
+  !error "orvalie.nsi needs VERSION, VERSION_QUAD, SAVER, ICON and OUTFILE (-D...)"
+!endif
+
+!include MUI2.nsh
+!include LogicLib.nsh
+!include x64.nsh
+!include registry.nsh
+!include saver_path.nsh
+!include current_saver.nsh
+
+Name "Orvalie"
+OutFile "${OUTFILE}"
+; Only the uninstaller lives here; the saver goes to the system folder.
+InstallDir "$PROGRAMFILES\Orvalie"
+BrandingText "Orvalie ${VERSION}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TEXT "$(WELCOME_TEXT)"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "French"
+!include /CHARSET=UTF8 strings_fr.nsh
+
+VIProductVersion "${VERSION_QUAD}"
+VIAddVersionKey /LANG=${LANG_FRENCH} "ProductName" "Orvalie"
+VIAddVersionKey /LANG=${LANG_FRENCH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_FRENCH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_FRENCH} "FileDescription" "$(VERSION_DESCRIPTION)"
+VIAddVersionKey /LANG=${LANG_FRENCH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_FRENCH} "LegalCopyright" "${PUBLISHER}"
+
+Var SaverPath
+
+Function .onInit
+  !insertmacro ORVALIE_REQUIRE_ADMIN
+  !insertmacro ORVALIE_SAVER_PATH $SaverPath
+FunctionEnd
+
+Function un.onInit
+  !insertmacro ORVALIE_REQUIRE_ADMIN
+  !insertmacro ORVALIE_SAVER_PATH $SaverPath
+FunctionEnd
+
+Section "$(SECTION_SAVER)" SectionSaver
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "/oname=$SaverPath" "${SAVER}"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  !insertmacro ORVALIE_REGISTER_UNINSTALLER "$INSTDIR\${UNINSTALLER}" $SaverPath
+SectionEnd
+
+Section "$(SECTION_CURRENT)" SectionCurrent
+  Push $SaverPath
+  Call MakeCurrentSaver
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionSaver} "$(SECTION_SAVER_DESCRIPTION)"
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionCurrent} "$(SECTION_CURRENT_DESCRIPTION)"
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+Section "Uninstall"
+  ; While the saver file still exists, so that its short name can be compared.
+  Push $SaverPath
+  Call un.RestorePreviousSaver
+  Delete /REBOOTOK $SaverPath
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
