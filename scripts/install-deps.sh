@@ -12,6 +12,8 @@ packages=(
   libx11-dev libxext-dev libxfixes-dev libxtst-dev
   libgtk-3-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
+  dpkg-dev lintian desktop-file-utils libxml2-utils man-db
+  xscreensaver binutils
 )
 
 as_root() {

@@ -1,7 +1,9 @@
 # Sourced by the scripts and the end-to-end tests: a private X server
 # (Xvfb on a free display) with openbox as its window manager.
 #
-#   xsession_start [WIDTHxHEIGHT]   start both, export DISPLAY
+#   xsession_start [WIDTHxHEIGHT [XVFB_OPTION...]]
+#                                   start both, export DISPLAY; the options
+#                                   go to Xvfb (-ac lets other users in)
 #   xsession_stop                   end both (safe to call twice)
 #
 # Wine needs a window manager to destroy a closing window promptly, as a
@@ -12,11 +14,12 @@ XSESSION_WM_PID=
 
 xsession_start() {
   local size=${1:-1024x768}
+  [ $# -eq 0 ] || shift
   local number_file
   number_file=$(mktemp)
   # -displayfd: Xvfb picks the first free display and writes its number
   # once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$number_file" \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$number_file" \
     >/dev/null 2>&1 &
   XSESSION_XVFB_PID=$!
   local tries=0

@@ -1,5 +1,7 @@
 # The headless platform's windows, queue, clock, input, painting begin and
 # end, and the system functions.
+include(${CMAKE_CURRENT_LIST_DIR}/../window_rules/window_rules.cmake)
+
 target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input.cpp

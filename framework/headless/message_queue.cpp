@@ -39,7 +39,7 @@ constexpr std::uint64_t PollingLimit = std::uint64_t{1} << 22;
 WindowRecord* TopmostPaintPending() {
   WindowRecord* found = nullptr;
   for (const auto& record : State().Windows) {
-    if (record->Info.Destroyed || !record->Info.Visible || !record->Invalid) continue;
+    if (record->Info.Destroyed || !record->Info.Visible || !record->Region.Invalid) continue;
     if (!found || record->ZOrder > found->ZOrder) found = record.get();
   }
   return found;
@@ -47,16 +47,13 @@ WindowRecord* TopmostPaintPending() {
 
 bool AnythingWaits() {
   const PlatformState& state = State();
-  return !state.Posted.empty() || state.QuitPending || !state.Input.empty() || TopmostPaintPending() != nullptr;
+  return state.Queue.AnythingWaits() || TopmostPaintPending() != nullptr;
 }
 
 }  // namespace
 
 void ResetQueue() {
-  PlatformState& state = State();
-  state.Posted.clear();
-  state.Input.clear();
-  state.QuitPending = false;
+  State().Queue.Clear();
 }
 
 }  // namespace fw::headless::detail
@@ -67,21 +64,7 @@ using namespace fw::headless::detail;
 
 bool PeekAndRemove(TQueuedMessage& msg) {
   PlatformState& state = State();
-  if (!state.Posted.empty()) {
-    msg = state.Posted.front();
-    state.Posted.pop_front();
-    return true;
-  }
-  if (state.QuitPending) {
-    state.QuitPending = false;
-    msg = {nullptr, Wm::Quit, static_cast<WParam>(static_cast<std::intptr_t>(state.QuitExitCode)), 0};
-    return true;
-  }
-  if (!state.Input.empty()) {
-    msg = state.Input.front();
-    state.Input.pop_front();
-    return true;
-  }
+  if (state.Queue.Take(msg)) return true;
   if (const WindowRecord* record = TopmostPaintPending()) {
     msg = {record->Info.Handle, Wm::Paint, 0, 0};
     return true;
@@ -118,9 +101,8 @@ void WaitForMessage() {
 
 void PostQuit(int exitCode) {
   PlatformState& state = State();
-  state.QuitPending = true;
+  state.Queue.PostQuit(exitCode);
   state.QuitWasPosted = true;
-  state.QuitExitCode = exitCode;
   NoteActivity();
 }
 
@@ -136,7 +118,7 @@ bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam
   // PostMessage with no window posts to the thread; to a destroyed or
   // unknown window (or the desktop) it fails.
   if (window && !FindLiveRecord(window)) return false;
-  state.Posted.push_back({window, message, wParam, lParam});
+  state.Queue.Post({window, message, wParam, lParam});
   NoteActivity();
   return true;
 }
@@ -148,7 +130,7 @@ namespace fw::headless {
 using namespace fw::headless::detail;
 
 void QueueInput(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-  State().Input.push_back({window, message, wParam, lParam});
+  State().Queue.QueueInput({window, message, wParam, lParam});
   NoteActivity();
 }
 
@@ -160,13 +142,10 @@ void SetIdleHandler(std::function<void()> handler) {
 }
 
 bool QuitPosted() { return State().QuitWasPosted; }
-int QuitCode() { return State().QuitExitCode; }
+int QuitCode() { return State().Queue.QuitCode(); }
 
 std::vector<TQueuedMessage> QueuedMessages() {
-  const PlatformState& state = State();
-  std::vector<TQueuedMessage> queued(state.Posted.begin(), state.Posted.end());
-  queued.insert(queued.end(), state.Input.begin(), state.Input.end());
-  return queued;
+  return State().Queue.Queued();
 }
 
 }  // namespace fw::headless

@@ -20,26 +20,9 @@ namespace fw::headless::detail {
 
 namespace {
 
-TRect Intersection(const TRect& a, const TRect& b) {
-  TRect result{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-               std::min(a.bottom, b.bottom)};
-  return result.IsEmpty() ? TRect{} : result;
-}
-
-TRect BoundingBox(const TRect& a, const TRect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
 void AddInvalid(WindowRecord& record, const TRect* rect, bool erase) {
   if (!record.Info.Visible) return;
-  const TRect client = ClientRect(record);
-  const TRect added = rect ? Intersection(*rect, client) : client;
-  if (added.IsEmpty()) return;
-  record.InvalidBox = record.Invalid ? BoundingBox(record.InvalidBox, added) : added;
-  record.Invalid = true;
-  record.EraseRequested = record.EraseRequested || erase;
-  NoteActivity();
+  if (record.Region.Add(rect, ClientRect(record), erase)) NoteActivity();
 }
 
 }  // namespace
@@ -87,9 +70,7 @@ DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& s
   state = nullptr;
   WindowRecord* record = FindLiveRecord(window);
   if (!record) return nullptr;
-  if (record->Invalid) paintRect = Intersection(record->InvalidBox, ClientRect(*record));
-  erase = record->EraseRequested;
-  ValidateWindow(*record);
+  paintRect = record->Region.TakeForPaint(ClientRect(*record), erase);
   const TRect clip = record->Info.Visible ? paintRect : TRect{};
   const DcHandle dc = OpenWindowDc(record->Info.Rect, clip);
   state = dc;
@@ -109,8 +90,8 @@ using namespace fw::headless::detail;
 
 bool InvalidBox(WindowHandle window, TRect& box) {
   const WindowRecord* record = FindLiveRecord(window);
-  if (!record || !record->Invalid) return false;
-  box = record->InvalidBox;
+  if (!record || !record->Region.Invalid) return false;
+  box = record->Region.Box;
   return true;
 }
 

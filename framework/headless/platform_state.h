@@ -11,6 +11,8 @@
 
 #include "framework/headless/headless.h"
 #include "framework/headless/window_registry.h"
+#include "framework/window_rules/invalid_region.h"
+#include "framework/window_rules/message_order.h"
 
 namespace fw::headless::detail {
 
@@ -20,10 +22,7 @@ struct WindowRecord {
   TWindow* Object = nullptr;  // the bound object; null before binding and after WM_NCDESTROY
   DefaultHandler DialogDefault;
   bool BeingDestroyed = false;
-  // The invalid region, kept as its bounding box in client coordinates.
-  bool Invalid = false;
-  TRect InvalidBox;
-  bool EraseRequested = false;
+  window_rules::InvalidRegion Region;
   std::uint64_t ZOrder = 0;  // larger is nearer the top
 };
 
@@ -50,11 +49,8 @@ struct PlatformState {
   std::uint32_t TickStep = 0;
 
   // Queue: posted messages, then the quit message, then input, then paint.
-  std::deque<TQueuedMessage> Posted;
-  std::deque<TQueuedMessage> Input;
-  bool QuitPending = false;
+  window_rules::MessageOrder Queue;
   bool QuitWasPosted = false;
-  int QuitExitCode = 0;
 
   // Blocking points.
   std::function<void()> WaitHandler;
@@ -97,6 +93,7 @@ TRect ClientRect(const WindowRecord& record);
 // Window management the other parts of the core use.
 void BringToTop(WindowRecord& record);
 void ValidateWindow(WindowRecord& record);
+void ValidateHandle(WindowHandle window);
 void InvalidateWholeClient(WindowRecord& record, bool erase);
 void ResetWindows();
 void ResetQueue();

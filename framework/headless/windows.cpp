@@ -40,6 +40,7 @@
 #include <limits>
 
 #include "framework/backend.h"
+#include "framework/window_rules/default_processing.h"
 #include "framework/headless/platform_state.h"
 #include "framework/system.h"
 
@@ -104,11 +105,7 @@ void Bind(WindowRecord& record, TWindow* object) {
 }
 
 void RemoveQueuedMessagesOf(WindowHandle window) {
-  auto isFor = [window](const TQueuedMessage& queued) { return queued.Window == window; };
-  auto& posted = State().Posted;
-  posted.erase(std::remove_if(posted.begin(), posted.end(), isFor), posted.end());
-  auto& input = State().Input;
-  input.erase(std::remove_if(input.begin(), input.end(), isFor), input.end());
+  State().Queue.Forget(window);
 }
 
 // The end of a window, also when a handler of its last messages threw.
@@ -158,10 +155,10 @@ WindowHandle CreateFromRecord(WindowInfo info, TWindow* object, DefaultHandler d
 
 void BringToTop(WindowRecord& record) { record.ZOrder = State().NextZOrder++; }
 
-void ValidateWindow(WindowRecord& record) {
-  record.Invalid = false;
-  record.InvalidBox = {};
-  record.EraseRequested = false;
+void ValidateWindow(WindowRecord& record) { record.Region.Clear(); }
+
+void ValidateHandle(WindowHandle window) {
+  if (WindowRecord* record = FindLiveRecord(window)) ValidateWindow(*record);
 }
 
 void InvalidateWholeClient(WindowRecord& record, bool erase) {
@@ -170,18 +167,15 @@ void InvalidateWholeClient(WindowRecord& record, bool erase) {
     ValidateWindow(record);  // nothing there to paint
     return;
   }
-  record.Invalid = true;
-  record.InvalidBox = client;
-  record.EraseRequested = record.EraseRequested || erase;
+  const bool eraseAsked = record.Region.EraseRequested || erase;
+  record.Region.Clear();
+  record.Region.Add(nullptr, client, eraseAsked);
   NoteActivity();
 }
 
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   WindowRecord* record = FindLiveRecord(window);
-  if (!record) return 0;
-  TMessage msg{window, message, wParam, lParam, 0};
-  if (record->Object) return record->Object->ReceiveMessage(msg);
-  return backend::DefaultWindowProcessing(msg);
+  return record ? window_rules::Deliver(record->Object, {window, message, wParam, lParam, 0}) : 0;
 }
 
 bool IsLiveWindow(WindowHandle window) { return FindLiveRecord(window) != nullptr; }
@@ -338,21 +332,8 @@ LResult DefaultWindowProcessing(const TMessage& msg) {
     }
     return result;
   }
-  switch (msg.Message) {
-    case Wm::NcCreate:
-      return 1;
-    case Wm::Close:
-      DestroyWindowHandle(msg.Window);
-      return 0;
-    case Wm::SysCommand:
-      if ((msg.wParam & Sc::CommandMask) == Sc::Close) SendToWindow(msg.Window, Wm::Close);
-      return 0;
-    case Wm::Paint:
-      if (record) ValidateWindow(*record);
-      return 0;
-    default:
-      return 0;
-  }
+  static constexpr window_rules::WindowActions Actions{DestroyWindowHandle, SendToWindow, ValidateHandle};
+  return window_rules::DefaultProcessing(msg, Actions);
 }
 
 }  // namespace fw::backend

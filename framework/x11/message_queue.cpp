@@ -5,12 +5,10 @@
 
 #include <poll.h>
 
-#include <algorithm>
-#include <deque>
-
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/system.h"
+#include "framework/window_rules/message_order.h"
 #include "framework/x11/display.h"
 #include "framework/x11/event_translation.h"
 #include "framework/x11/signals.h"
@@ -21,10 +19,7 @@ namespace fw::x11 {
 namespace {
 
 struct Queue {
-  std::deque<TQueuedMessage> Posted;
-  std::deque<TQueuedMessage> Input;
-  bool QuitPending = false;
-  int QuitCode = 0;
+  window_rules::MessageOrder Order;
   int EmptyPeekWaitMs = 1;
 };
 
@@ -41,7 +36,7 @@ void ServeTerminationSignal() {
   bool asked = false;
   for (const auto& record : Windows()) {
     if (record->Destroyed || !record->TopLevel()) continue;
-    TheQueue().Posted.push_back({record->Handle, Wm::Close, 0, 0});
+    TheQueue().Order.Post({record->Handle, Wm::Close, 0, 0});
     asked = true;
   }
   if (!asked) backend::PostQuit(0);
@@ -54,28 +49,13 @@ void Gather() {
 
 WindowRecord* FirstInvalid() {
   for (const auto& record : Windows()) {
-    if (!record->Destroyed && record->Visible && record->Invalid) return record.get();
+    if (!record->Destroyed && record->Visible && record->Region.Invalid) return record.get();
   }
   return nullptr;
 }
 
 bool Take(TQueuedMessage& msg) {
-  Queue& queue = TheQueue();
-  if (!queue.Posted.empty()) {
-    msg = queue.Posted.front();
-    queue.Posted.pop_front();
-    return true;
-  }
-  if (queue.QuitPending) {
-    queue.QuitPending = false;
-    msg = {nullptr, Wm::Quit, static_cast<WParam>(queue.QuitCode), 0};
-    return true;
-  }
-  if (!queue.Input.empty()) {
-    msg = queue.Input.front();
-    queue.Input.pop_front();
-    return true;
-  }
+  if (TheQueue().Order.Take(msg)) return true;
   if (WindowRecord* invalid = FirstInvalid()) {
     msg = {invalid->Handle, Wm::Paint, 0, 0};
     return true;
@@ -83,10 +63,7 @@ bool Take(TQueuedMessage& msg) {
   return false;
 }
 
-bool Waiting() {
-  const Queue& queue = TheQueue();
-  return !queue.Posted.empty() || queue.QuitPending || !queue.Input.empty() || FirstInvalid() != nullptr;
-}
+bool Waiting() { return TheQueue().Order.AnythingWaits() || FirstInvalid() != nullptr; }
 
 // Sleeps until the connection or the signal pipe has something, or the
 // timeout (-1: none) passes.
@@ -106,14 +83,9 @@ void WaitForActivity(int timeoutMs) {
 
 }  // namespace
 
-void QueueInput(const TQueuedMessage& message) { TheQueue().Input.push_back(message); }
+void QueueInput(const TQueuedMessage& message) { TheQueue().Order.QueueInput(message); }
 
-void ForgetQueuedMessages(WindowHandle window) {
-  const auto isFor = [window](const TQueuedMessage& queued) { return queued.Window == window; };
-  for (auto* list : {&TheQueue().Posted, &TheQueue().Input}) {
-    list->erase(std::remove_if(list->begin(), list->end(), isFor), list->end());
-  }
-}
+void ForgetQueuedMessages(WindowHandle window) { TheQueue().Order.Forget(window); }
 
 void SetEmptyPeekWait(int milliseconds) { TheQueue().EmptyPeekWaitMs = milliseconds; }
 int EmptyPeekWait() { return TheQueue().EmptyPeekWaitMs; }
@@ -153,10 +125,7 @@ void WaitForMessage() {
   }
 }
 
-void PostQuit(int exitCode) {
-  TheQueue().QuitPending = true;
-  TheQueue().QuitCode = exitCode;
-}
+void PostQuit(int exitCode) { TheQueue().Order.PostQuit(exitCode); }
 
 }  // namespace fw::backend
 
@@ -164,7 +133,7 @@ namespace fw {
 
 bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   if (!x11::FindLiveRecord(window)) return false;
-  x11::TheQueue().Posted.push_back({window, message, wParam, lParam});
+  x11::TheQueue().Order.Post({window, message, wParam, lParam});
   return true;
 }
 

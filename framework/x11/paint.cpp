@@ -14,12 +14,6 @@
 namespace fw::x11 {
 namespace {
 
-TRect Intersection(const TRect& a, const TRect& b) {
-  const TRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                     std::min(a.bottom, b.bottom)};
-  return common.IsEmpty() ? TRect{} : common;
-}
-
 // One paint: where its drawing goes.
 class PaintRecord final : public cairo_gdi::WindowSink {
  public:
@@ -68,25 +62,13 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 }  // namespace
 
 void AddInvalid(WindowRecord& record, const TRect* rect, bool erase) {
-  if (!record.Visible) return;
-  const TRect client = record.ClientRect();
-  const TRect added = rect ? Intersection(*rect, client) : client;
-  if (added.IsEmpty()) return;
-  if (record.Invalid) {
-    record.InvalidBox = {std::min(record.InvalidBox.left, added.left), std::min(record.InvalidBox.top, added.top),
-                         std::max(record.InvalidBox.right, added.right),
-                         std::max(record.InvalidBox.bottom, added.bottom)};
-  } else {
-    record.InvalidBox = added;
-  }
-  record.Invalid = true;
-  record.EraseRequested = record.EraseRequested || erase;
+  if (record.Visible) record.Region.Add(rect, record.ClientRect(), erase);
 }
 
-void Validate(WindowRecord& record) {
-  record.Invalid = false;
-  record.InvalidBox = {};
-  record.EraseRequested = false;
+void Validate(WindowRecord& record) { record.Region.Clear(); }
+
+void ValidateHandle(WindowHandle window) {
+  if (WindowRecord* record = FindLiveRecord(window)) Validate(*record);
 }
 
 }  // namespace fw::x11
@@ -114,16 +96,16 @@ namespace fw::backend {
 using namespace fw::x11;
 
 DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
-  paintRect = {};
-  erase = false;
   state = nullptr;
   WindowRecord* record = FindLiveRecord(window);
-  if (!record) return nullptr;
-  if (record->Invalid) paintRect = Intersection(record->InvalidBox, record->ClientRect());
-  erase = record->EraseRequested;
-  Validate(*record);
-  const TRect clip = record->Visible ? paintRect : TRect{};
+  if (!record) {
+    paintRect = {};
+    erase = false;
+    return nullptr;
+  }
   const TRect client = record->ClientRect();
+  paintRect = record->Region.TakeForPaint(client, erase);
+  const TRect clip = record->Visible ? paintRect : TRect{};
   auto* paint = new PaintRecord(window, clip);
   paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
   state = paint;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/window.h"
+#include "framework/window_rules/invalid_region.h"
 
 namespace fw::x11 {
 
@@ -32,10 +33,7 @@ struct WindowRecord {
   bool Visible = false;
   bool Destroyed = false;
   bool BeingDestroyed = false;
-  // The invalid region, kept as its bounding box in client coordinates.
-  bool Invalid = false;
-  TRect InvalidBox;
-  bool EraseRequested = false;
+  window_rules::InvalidRegion Region;
   // Keyboard and pointer are grabbed for this window.
   bool Grabbing = false;
   // What a paint that draws on the window itself (not by a block
@@ -69,6 +67,7 @@ LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam =
 // Invalid regions (paint.cpp).
 void AddInvalid(WindowRecord& record, const TRect* rect, bool erase);
 void Validate(WindowRecord& record);
+void ValidateHandle(WindowHandle window);
 
 // Records a size or place the server reports (a host resizing its
 // window): WM_MOVE and WM_SIZE when it changed.

@@ -13,6 +13,7 @@
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/system.h"
+#include "framework/window_rules/default_processing.h"
 #include "framework/x11/display.h"
 #include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
@@ -124,6 +125,17 @@ LParam SizeParam(const WindowRecord& record) {
 
 LParam PlaceParam(const WindowRecord& record) { return MakeLParam(record.Rect.left, record.Rect.top); }
 
+// The live windows a window owns or is the parent of, youngest first: they
+// go before it.
+std::vector<WindowHandle> OwnedBy(WindowHandle window) {
+  std::vector<WindowHandle> owned;
+  const auto& windows = Windows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if ((*it)->Owner == window && !(*it)->Destroyed) owned.push_back((*it)->Handle);
+  }
+  return owned;
+}
+
 // What is left of a window once its last message is handled.
 void Retire(WindowRecord& record) {
   GiveBackInput(record);
@@ -180,10 +192,7 @@ WindowHandle DesktopHandle() { return reinterpret_cast<WindowHandle>(std::uintpt
 
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   WindowRecord* record = FindLiveRecord(window);
-  if (!record) return 0;
-  TMessage msg{window, message, wParam, lParam, 0};
-  if (record->Object) return record->Object->ReceiveMessage(msg);
-  return backend::DefaultWindowProcessing(msg);
+  return record ? window_rules::Deliver(record->Object, {window, message, wParam, lParam, 0}) : 0;
 }
 
 void NoteGeometry(WindowRecord& record, const TRect& rect) {
@@ -261,16 +270,13 @@ WindowHandle CreateWindowFor(TWindow& window, const std::string& className, Inst
 }
 
 void DestroyWindowHandle(WindowHandle window) {
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record || record->BeingDestroyed) return;
-  record->BeingDestroyed = true;
-  // Owned and child windows first, youngest first.
-  std::vector<WindowHandle> owned;
-  for (const auto& other : Windows()) {
-    if (other->Owner == window && !other->Destroyed) owned.push_back(other->Handle);
+  if (WindowRecord* record = FindLiveRecord(window); record && !record->BeingDestroyed) {
+    record->BeingDestroyed = true;
+  } else {
+    return;
   }
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) DestroyWindowHandle(*it);
-  if ((record = FindLiveRecord(window))) {
+  for (WindowHandle owned : OwnedBy(window)) DestroyWindowHandle(owned);
+  if (WindowRecord* record = FindLiveRecord(window)) {
     GiveBackInput(*record);
     record->Visible = false;
     Validate(*record);
@@ -311,22 +317,8 @@ bool ShowWindowHandle(WindowHandle window, int showCommand) {
 }
 
 LResult DefaultWindowProcessing(const TMessage& msg) {
-  WindowRecord* record = FindLiveRecord(msg.Window);
-  switch (msg.Message) {
-    case Wm::NcCreate:
-      return 1;
-    case Wm::Close:
-      DestroyWindowHandle(msg.Window);
-      return 0;
-    case Wm::SysCommand:
-      if ((msg.wParam & Sc::CommandMask) == Sc::Close) SendToWindow(msg.Window, Wm::Close);
-      return 0;
-    case Wm::Paint:
-      if (record) Validate(*record);
-      return 0;
-    default:
-      return 0;
-  }
+  static constexpr window_rules::WindowActions Actions{DestroyWindowHandle, SendToWindow, ValidateHandle};
+  return window_rules::DefaultProcessing(msg, Actions);
 }
 
 }  // namespace fw::backend
