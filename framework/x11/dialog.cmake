@@ -39,20 +39,8 @@ set_target_properties(orvalie_gtk_dialog PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app)
 orvalie_warnings(orvalie_gtk_dialog)
 
-# Where an installation keeps the saver (where Debian keeps XScreenSaver's
-# hacks) and the module; the saver finds the module relative to itself.
-set(ORVALIE_INSTALL_SAVER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver CACHE STRING
-    "Folder of the installed saver, below the prefix")
-# A package's private objects go in lib/<multiarch triplet>/<package> on
-# Debian; that folder also keeps CPack from adding ldconfig calls to the
-# package, which it does for objects in lib/ or a folder right below it.
-if(CMAKE_LIBRARY_ARCHITECTURE)
-  set(module_dir lib/${CMAKE_LIBRARY_ARCHITECTURE}/orvalie)
-else()
-  set(module_dir ${CMAKE_INSTALL_LIBDIR}/orvalie)
-endif()
-set(ORVALIE_INSTALL_MODULE_DIR ${module_dir} CACHE STRING
-    "Folder of the installed dialog module, below the prefix")
+# The saver finds the module relative to itself (cmake/install_dirs.cmake
+# says where an installation keeps both).
 file(RELATIVE_PATH module_from_saver /prefix/${ORVALIE_INSTALL_SAVER_DIR} /prefix/${ORVALIE_INSTALL_MODULE_DIR})
 target_sources(framework PRIVATE ${CMAKE_CURRENT_LIST_DIR}/dialog_loader.cpp)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/dialog_loader.cpp TARGET_DIRECTORY framework PROPERTIES COMPILE_DEFINITIONS

@@ -23,27 +23,7 @@ for seconds in 1 0; do
   e2e_wait_fullscreen_window 20
   sleep 2.5
 
-  e2e_screenshot "cutoff-$seconds-before"
-  before_shot=$E2E_SCREENSHOT
-  before_ticks=$(leaves_saver_cpu_ticks)
-  sleep "$window_seconds"
-  after_ticks=$(leaves_saver_cpu_ticks)
-  e2e_screenshot "cutoff-$seconds-after"
-  after_shot=$E2E_SCREENSHOT
-
-  used=$((after_ticks - before_ticks))
-  changed=$(leaves_changed_pixels "$before_shot" "$after_shot")
-  e2e_note "NbSec0CPU=$seconds: $used ticks of processor time in $window_seconds s, $changed pixels changed"
-  if [ "$seconds" = 1 ]; then
-    [ "$changed" = 0 ] || e2e_fail "the picture still changes after the cut-off ($changed pixels)"
-    [ "$used" -le "$halted_slack" ] ||
-      e2e_fail "the saver used $used ticks of processor time after the cut-off"
-    leaves_expect_leaves_on_black "$after_shot"
-  else
-    [ "$changed" -gt 0 ] || e2e_fail "without a cut-off the picture stopped changing"
-    [ "$used" -gt "$halted_slack" ] ||
-      e2e_fail "without a cut-off the saver used only $used ticks: the measure cannot tell"
-  fi
+  leaves_expect_cutoff_state "cutoff-$seconds" "$seconds" "$window_seconds" "$halted_slack"
 
   e2e_move_mouse
   e2e_expect_exit 0 5

@@ -13,17 +13,7 @@ e2e_start_saver /s
 e2e_wait_fullscreen_window 20
 sleep 2  # the leaves come from the depth; let a few be near
 
-e2e_screenshot leaves-1
-first=$E2E_SCREENSHOT
-sleep 0.1
-e2e_screenshot leaves-2
-second=$E2E_SCREENSHOT
-
-leaves_expect_leaves_on_black "$first"
-leaves_expect_leaves_on_black "$second"
-changed=$(leaves_changed_pixels "$first" "$second")
-[ "$changed" -gt 0 ] || e2e_fail "two screenshots 0.1 s apart are the same: the leaves do not move"
-e2e_note "$changed pixels changed between the two screenshots"
+leaves_expect_moving leaves
 
 e2e_move_mouse
 e2e_expect_exit 0 5
