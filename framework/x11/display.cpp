@@ -11,12 +11,11 @@ namespace {
 
 Display* TheDisplay = nullptr;
 unsigned long ErrorCount = 0;
-unsigned char LastError = 0;
 
 int OnProtocolError(Display* display, XErrorEvent* error) {
   (void)display;
+  (void)error;
   ++ErrorCount;
-  LastError = error->error_code;
   return 0;
 }
 
@@ -62,9 +61,6 @@ int ScreenHeight() {
 }
 
 int ConnectionFd() { return ConnectionNumber(Connection()); }
-
-unsigned long ProtocolErrorCount() { return ErrorCount; }
-unsigned char LastErrorCode() { return LastError; }
 
 unsigned long InternAtom(const char* name) { return XInternAtom(Connection(), name, False); }
 

@@ -24,11 +24,7 @@ int ScreenHeight();
 int ConnectionFd();
 
 // Protocol errors (a window that went away, a grab refused) are not fatal
-// to the saver: they are counted, and the last one's request kept.
-unsigned long ProtocolErrorCount();
-unsigned char LastErrorCode();
-
-// Runs call and tells whether it raised a protocol error (synchronously).
+// to the saver. Runs call and tells whether it raised one (synchronously).
 bool WithoutProtocolError(const std::function<void()>& call);
 
 unsigned long InternAtom(const char* name);

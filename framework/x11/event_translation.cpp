@@ -104,8 +104,6 @@ void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) 
   if (rect != record.Rect) NoteGeometry(record, rect);
 }
 
-}  // namespace
-
 void TranslateEvent(const XEvent& event) {
   WindowRecord* record = FindLiveRecordOf(event.xany.window);
   if (!record) return;
@@ -146,6 +144,8 @@ void TranslateEvent(const XEvent& event) {
       break;
   }
 }
+
+}  // namespace
 
 void ReadPendingEvents() {
   Display* display = Connection();

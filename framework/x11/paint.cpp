@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/backend.h"
+#include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
 #include "framework/system.h"
 #include "framework/x11/window_pixels.h"
@@ -25,7 +26,8 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 
   cairo_surface_t* DrawingSurface() override {
     WindowRecord* record = FindLiveRecord(Window);
-    if (!record) return Scratch();
+    // A window gone during its own paint draws into nothing visible.
+    if (!record) return cairo_gdi::ScreenSurface();
     const TRect client = record->ClientRect();
     const auto width = static_cast<int>(std::max<std::int64_t>(client.Width(), 1));
     const auto height = static_cast<int>(std::max<std::int64_t>(client.Height(), 1));
@@ -48,12 +50,6 @@ class PaintRecord final : public cairo_gdi::WindowSink {
   DcHandle Dc = nullptr;
 
  private:
-  // A window gone during its own paint draws into nothing visible.
-  static cairo_surface_t* Scratch() {
-    static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    return scratch;
-  }
-
   WindowHandle Window;
   TRect Painted;
   bool DrewOnCanvas = false;

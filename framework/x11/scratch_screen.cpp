@@ -1,7 +1,8 @@
 // The screen's device context on X. The saver asks for it only to make
 // bitmaps that match the screen; X offers no drawing on the whole screen
-// to a well-behaved client, so what is drawn on this context goes to a
-// one-pixel scratch image.
+// to a well-behaved client, so what is drawn on this context (or on a
+// window that went away during its paint) goes to a one-pixel scratch
+// image.
 #include <cairo.h>
 
 #include "framework/cairo/surface_access.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/constants.h"
 #include "framework/window.h"
 #include "framework/window_rules/invalid_region.h"
 
@@ -47,7 +48,7 @@ struct WindowRecord {
   TRect ClientRect() const {
     return {0, 0, static_cast<std::int32_t>(Rect.Width()), static_cast<std::int32_t>(Rect.Height())};
   }
-  bool TopLevel() const { return !(Style & 0x40000000u); }  // not WS_CHILD
+  bool TopLevel() const { return !(Style & Ws::Child); }
 };
 
 // Every window made by this process, in creation order; destroyed ones

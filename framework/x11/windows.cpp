@@ -8,7 +8,7 @@
 // pointer while shown. Other top-level windows are ordinary managed ones.
 
 #include <algorithm>
-#include <cstring>
+#include <cctype>
 
 #include "framework/backend.h"
 #include "framework/constants.h"
@@ -209,7 +209,6 @@ void NoteGeometry(WindowRecord& record, const TRect& rect) {
 
 void NoteDestroyedByServer(WindowRecord& record) {
   record.Xid = 0;  // nothing left to destroy or draw into
-  record.Foreign = true;
   backend::DestroyWindowHandle(record.Handle);
 }
 

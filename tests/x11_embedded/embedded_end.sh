@@ -7,21 +7,21 @@ source "$(dirname "${BASH_SOURCE[0]}")/embedded_lib.sh"
 embedded_setup
 
 host_open 320 240 50 50
-saver_start XSCREENSAVER_WINDOW="$HOST_ID" "$ORVALIE_BIN" --root
+saver_start_in_host variable
 sleep 1
 saver_expect_running "before the host destroyed its window"
 host_do destroy
-saver_expect_exit 0 3
+e2e_expect_exit 0 3
 host_close
 
 host_open 320 240 50 50
-saver_start XSCREENSAVER_WINDOW="$HOST_ID" "$ORVALIE_BIN" --root -nbsec0cpu 1
+saver_start_in_host variable -nbsec0cpu 1
 sleep 2.5
-first=$(saver_cpu_ticks)
+first=$(leaves_saver_cpu_ticks)
 sleep 2
-second=$(saver_cpu_ticks)
+second=$(leaves_saver_cpu_ticks)
 [ "$first" = "$second" ] || e2e_fail "after the cut-off the saver used $((second - first)) clock ticks in 2 s"
-kill -TERM "$SAVER_PID"
-saver_expect_exit 0 2
+saver_terminate
+e2e_expect_exit 0 2
 host_close
 e2e_note "passed"

@@ -16,11 +16,7 @@ run_in_host() {
   host_open 320 240 100 100
   e2e_screenshot "$how-before"
   local before=$E2E_SCREENSHOT
-  if [ "$how" = variable ]; then
-    saver_start XSCREENSAVER_WINDOW="$HOST_ID" "$ORVALIE_BIN" --root -nombre 20
-  else
-    saver_start -u XSCREENSAVER_WINDOW "$ORVALIE_BIN" --window-id "$((HOST_ID))" -nombre 20
-  fi
+  saver_start_in_host "$how" -nombre 20
   sleep 2
   saver_expect_running "before any input"
   e2e_screenshot "$how-leaves"
@@ -45,8 +41,8 @@ run_in_host() {
   grey=$(picture_colour_pixels "$(picture_part "$E2E_SCREENSHOT" "400x300+100+100" "$how-resized-inside")" '#808080')
   [ "$grey" -eq 0 ] || e2e_fail "$how: $grey pixels of the grown window were not repainted"
 
-  kill -TERM "$SAVER_PID"
-  saver_expect_exit 0 2
+  saver_terminate
+  e2e_expect_exit 0 2
   host_close
 }
 

@@ -1,34 +1,28 @@
 # Harness of the embedded-mode tests: a stand-in host window and the real
-# orvalie drawing into it. Sourced by the embedded_*.sh tests; the checks
-# of pictures and the display come from the Wine end-to-end harness.
+# orvalie drawing into it. Sourced by the embedded_*.sh tests; starting and
+# ending the saver, its settings folder, the display and the checks of
+# pictures come from the native end-to-end harness.
 #
 # ctest passes ORVALIE_BIN (the saver), ORVALIE_HOST_WINDOW (the host
 # stand-in) and ORVALIE_ARTIFACTS (screenshots and logs).
-# shellcheck source=../e2e/leaves_checks.bash
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/leaves_checks.bash"
+# shellcheck source=../x11_e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../x11_e2e/lib.sh"
 
 HOST_PID=  # set by coproc HOST
 HOST_ID=
 HOST_IN=
 HOST_OUT=
-SAVER_PID=
 
 embedded_setup() {
-  [ -x "${ORVALIE_BIN:-}" ] || e2e_fail "ORVALIE_BIN is not an executable"
   [ -x "${ORVALIE_HOST_WINDOW:-}" ] || e2e_fail "ORVALIE_HOST_WINDOW is not an executable"
-  # No Wine profile to clean here.
-  E2E_KEEP_SETTINGS=1
-  ORVALIE_ARTIFACTS=${ORVALIE_ARTIFACTS:-$(mktemp -d)}
-  rm -rf "$ORVALIE_ARTIFACTS"
-  mkdir -p "$ORVALIE_ARTIFACTS"
+  # Only the tests name a host window.
+  unset XSCREENSAVER_WINDOW
+  e2e_setup
   e2e_ensure_display
-  # A scratch settings folder: the tests neither read nor write the user's.
-  export XDG_CONFIG_HOME="$ORVALIE_ARTIFACTS/config"
   trap embedded_cleanup EXIT
 }
 
 embedded_cleanup() {
-  [ -z "$SAVER_PID" ] || kill -9 "$SAVER_PID" 2>/dev/null || true
   if [ -n "$HOST_PID" ]; then
     echo quit >&"$HOST_IN" 2>/dev/null || true
     kill "$HOST_PID" 2>/dev/null || true
@@ -59,30 +53,24 @@ host_do() {
   read -r -t 10 answer <&"$HOST_OUT" || e2e_fail "the host did not answer to: $*"
 }
 
-# Starts orvalie in the background: the arguments are those of env, so
-# that variables may come before the program and its arguments.
-saver_start() {
-  env "$@" >>"$ORVALIE_ARTIFACTS/saver.log" 2>&1 &
-  SAVER_PID=$!
-  e2e_note "started: $* (pid $SAVER_PID)"
-}
-
-# Waits up to SECONDS for the saver to end and fails unless its status is
-# EXPECTED.
-saver_expect_exit() {
-  local expected=$1 seconds=$2 status=0 waited=0
-  while kill -0 "$SAVER_PID" 2>/dev/null; do
-    [ "$waited" -lt $((seconds * 20)) ] || e2e_fail "orvalie did not end within $seconds s"
-    sleep 0.05
-    waited=$((waited + 1))
-  done
-  wait "$SAVER_PID" || status=$?
-  SAVER_PID=
-  [ "$status" = "$expected" ] || e2e_fail "orvalie ended with status $status, expected $expected"
+# Starts orvalie in the host's window (XSCREENSAVER_WINDOW, then --root)
+# or by --window-id, with the settings options given.
+saver_start_in_host() {
+  local how=$1
+  shift
+  if [ "$how" = variable ]; then
+    XSCREENSAVER_WINDOW=$HOST_ID e2e_start_saver --root "$@"
+  else
+    e2e_start_saver --window-id "$((HOST_ID))" "$@"
+  fi
 }
 
 saver_expect_running() {
-  kill -0 "$SAVER_PID" 2>/dev/null || e2e_fail "orvalie ended: $1"
+  [ ! -s "$E2E_STATUS_FILE" ] || e2e_fail "orvalie ended with status $(cat "$E2E_STATUS_FILE"): $1"
+}
+
+saver_terminate() {
+  kill -TERM "$(x11_e2e_saver_process)"
 }
 
 # Crops PICTURE to WxH+X+Y into NAME.png in the artifacts; prints the path.
@@ -120,8 +108,4 @@ picture_colour_pixels() {
   convert "$1" -depth 8 -format %c histogram:info:- | awk -v colour="$2" '
     index(toupper($0), toupper(colour)) { count = $1; sub(/:$/, "", count); total += count }
     END { print total + 0 }'
-}
-
-saver_cpu_ticks() {
-  sed 's/^.*) //' "/proc/$SAVER_PID/stat" | awk '{ print $12 + $13 }'
 }
