@@ -4,10 +4,10 @@
 // filled red like the saver's first leaf and edged in maroon, on a
 // transparent background.
 //
-// The outline is read from the leaf code itself, so that the icon cannot
-// drift from what the saver draws:
+// The outline is the leaf code's own (leaves/leaf_outline.h), so that the
+// icon cannot drift from what the saver draws:
 //
-//   make_icon <leaves/leaf_model.cpp> <output.ico>
+//   make_icon <output.ico>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,15 +15,13 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "leaves/leaf_outline.h"
 
 namespace {
 
 constexpr int IconSize = 32;
-constexpr int OutlinePoints = 25;
 
 struct Point {
   double x;
@@ -40,37 +38,11 @@ constexpr std::array<std::array<std::uint8_t, 3>, 16> Palette = {{
 constexpr std::uint8_t Maroon = 1;
 constexpr std::uint8_t Red = 9;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The integers of the initialiser of `OutlineTable` in the leaf code.
-std::optional<std::vector<Point>> ReadOutline(const std::string& source) {
-  const std::size_t name = source.find("OutlineTable");
-  if (name == std::string::npos) return std::nullopt;
-  const std::size_t equals = source.find('=', name);
-  const std::size_t open = source.find('{', equals);
-  if (equals == std::string::npos || open == std::string::npos) return std::nullopt;
-
-  std::vector<long> numbers;
-  int depth = 0;
-  for (std::size_t i = open; i < source.size(); ++i) {
-    const char c = source[i];
-    if (c == '{') {
-      ++depth;
-    } else if (c == '}') {
-      if (--depth == 0) break;
-    } else if (IsDigit(c) || (c == '-' && i + 1 < source.size() && IsDigit(source[i + 1]))) {
-      std::size_t used = 0;
-      numbers.push_back(std::stol(source.substr(i, 16), &used));
-      i += used - 1;
-    }
-  }
-  if (depth != 0 || numbers.size() != 2 * OutlinePoints) return std::nullopt;
-
+// The outline's y grows downward and its stalk is at negative y: turned
+// stalk down.
+std::vector<Point> StalkDown() {
   std::vector<Point> outline;
-  for (std::size_t k = 0; k < numbers.size(); k += 2) {
-    // The outline's y grows downward and its stalk is at negative y.
-    outline.push_back({static_cast<double>(numbers[k]), -static_cast<double>(numbers[k + 1])});
-  }
+  for (const fw::TPoint& p : LeafOutline) outline.push_back({static_cast<double>(p.x), -static_cast<double>(p.y)});
   return outline;
 }
 
@@ -197,19 +169,12 @@ std::vector<std::uint8_t> EncodeIcon(const Image& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: make_icon <leaves/leaf_model.cpp> <output.ico>\n";
+  if (argc != 2) {
+    std::cerr << "usage: make_icon <output.ico>\n";
     return 2;
   }
-  std::ifstream input(argv[1], std::ios::binary);
-  const std::string source{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-  const std::optional<std::vector<Point>> outline = ReadOutline(source);
-  if (!outline) {
-    std::cerr << "make_icon: no " << OutlinePoints << "-point OutlineTable initialiser in " << argv[1] << "\n";
-    return 1;
-  }
-  const std::vector<std::uint8_t> icon = EncodeIcon(DrawLeaf(*outline));
-  std::ofstream output(argv[2], std::ios::binary);
+  const std::vector<std::uint8_t> icon = EncodeIcon(DrawLeaf(StalkDown()));
+  std::ofstream output(argv[1], std::ios::binary);
   output.write(reinterpret_cast<const char*>(icon.data()), static_cast<std::streamsize>(icon.size()));
   return output ? 0 : 1;
 }

@@ -13,7 +13,7 @@
 #include "framework/constants.h"
 #include "framework/startup.h"
 #include "res/resource.h"
-#include "tests/dialog/headless_dialog_fixture.h"
+#include "tests/support/headless_dialog_fixture.h"
 
 namespace {
 

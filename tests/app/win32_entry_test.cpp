@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "framework/startup.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace {
 

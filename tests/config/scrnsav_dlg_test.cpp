@@ -15,7 +15,7 @@
 #include "config/settings.h"
 #include "framework/constants.h"
 #include "res/resource.h"
-#include "tests/dialog/headless_dialog_fixture.h"
+#include "tests/support/headless_dialog_fixture.h"
 
 namespace {
 

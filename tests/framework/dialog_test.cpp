@@ -13,7 +13,7 @@
 #include "framework/dialog.h"
 #include "framework/system.h"
 #include "res/resource.h"
-#include "tests/dialog/headless_dialog_fixture.h"
+#include "tests/support/headless_dialog_fixture.h"
 
 namespace {
 

@@ -1,25 +1,22 @@
-# End-to-end harness: runs the real Orvalie.scr under Wine on an X display
-# and checks what a user sees. Sourced by the tests/e2e/*.sh scripts and by
-# scripts/run.sh.
+# What the end-to-end runners share: the display, the saver process once
+# started, its windows, screenshots, input, and its settings in WIN.INI
+# format. Sourced by the Wine runner (wine.bash) and the native runner
+# (native.bash), which say how the saver starts and where its settings
+# live: e2e_setup, e2e_start_saver, e2e_win_ini, e2e_write_settings.
 #
-# ctest passes (tests/e2e/CMakeLists.txt):
-#   ORVALIE_SCR          the saver executable
-#   ORVALIE_WINEPREFIX   the build's Wine prefix
-#   ORVALIE_ARTIFACTS    folder for this test's screenshots and logs
-#   ORVALIE_ARCH         win32 or win64
 # Without DISPLAY the harness starts a private Xvfb with openbox when a
 # function first needs the display (call e2e_ensure_display before reading
 # windows inside a command substitution).
-# E2E_KEEP_SETTINGS=1 keeps the saver's WIN.INI section, which the harness
+# E2E_KEEP_SETTINGS=1 keeps the saver's settings section, which the harness
 # otherwise removes at the start and the end of a test.
 #
 # Every check prints "FAIL: reason" and ends the script with status 1.
 
-E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../scripts/xsession.sh
-source "$E2E_LIB_DIR/../../scripts/xsession.sh"
+source "$E2E_HARNESS_DIR/../../scripts/xsession.sh"
 
-E2E_WINE_RUN=$(cd "$E2E_LIB_DIR/../../scripts" && pwd)/wine-run
+# The WM_CLASS of the saver's X windows, as a pattern; set by e2e_setup.
 E2E_SAVER_CLASS=
 E2E_PROFILE_SECTION=Ecrandeveille_Sorbel
 
@@ -40,32 +37,6 @@ e2e_note() {
   echo "e2e: $*"
 }
 
-# Checks the test's environment, sets up Wine and the artifact folder, and
-# arranges the clean-up. Every test script calls it first.
-e2e_setup() {
-  [ -n "${ORVALIE_SCR:-}" ] || e2e_fail "ORVALIE_SCR is not set"
-  [ -f "$ORVALIE_SCR" ] || e2e_fail "the saver $ORVALIE_SCR does not exist"
-  [ -n "${ORVALIE_WINEPREFIX:-}" ] || e2e_fail "ORVALIE_WINEPREFIX is not set"
-  ORVALIE_ARTIFACTS=${ORVALIE_ARTIFACTS:-$(mktemp -d)}
-  mkdir -p "$ORVALIE_ARTIFACTS"
-  # Wine names the WM_CLASS of a program's windows after its executable,
-  # in lower case: "orvalie.scr".
-  local executable
-  executable=$(basename "$ORVALIE_SCR" | tr '[:upper:]' '[:lower:]')
-  E2E_SAVER_CLASS="^${executable//./\\.}\$"
-  e2e_wine_env "$ORVALIE_WINEPREFIX"
-  trap e2e_cleanup EXIT
-  # The tests share the prefix's WIN.INI: each starts with the saver's
-  # defaults and leaves none of its settings behind.
-  [ "$E2E_KEEP_SETTINGS" = 1 ] || e2e_clear_settings
-}
-
-e2e_wine_env() {
-  export WINEPREFIX=$1
-  export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree=;mshtml="
-}
-
 e2e_cleanup() {
   e2e_kill_saver
   [ "$E2E_KEEP_SETTINGS" = 1 ] || e2e_clear_settings
@@ -84,28 +55,6 @@ e2e_ensure_display() {
 }
 
 # --- the saver process ------------------------------------------------------
-
-# Starts the saver in the background with the given arguments, as a child
-# of E2E_SAVER_PID (pgrep -P finds it). Its output
-# goes to saver.log in the artifact folder; its exit status, once it ends,
-# to a status file that e2e_wait_exit reads.
-e2e_start_saver() {
-  e2e_ensure_display
-  [ -z "$E2E_SAVER_PID" ] || e2e_fail "a saver is already running (pid $E2E_SAVER_PID)"
-  E2E_STATUS_FILE=$(mktemp "$ORVALIE_ARTIFACTS/status.XXXXXX")
-  rm -f "$E2E_STATUS_FILE"
-  E2E_SAVER_STATUS=
-  E2E_WINDOW=
-  local status_file=$E2E_STATUS_FILE
-  (
-    status=0
-    "$E2E_WINE_RUN" "$WINEPREFIX" "$ORVALIE_SCR" "$@" \
-      >>"$ORVALIE_ARTIFACTS/saver.log" 2>&1 || status=$?
-    echo $status >"$status_file"
-  ) &
-  E2E_SAVER_PID=$!
-  e2e_note "started $(basename "$ORVALIE_SCR") $* (pid $E2E_SAVER_PID)"
-}
 
 # Waits up to SECONDS (default 10) for the saver to end; sets
 # E2E_SAVER_STATUS. Returns 1 if it is still running.
@@ -267,10 +216,6 @@ e2e_move_mouse() {
 
 # --- WIN.INI -----------------------------------------------------------------
 
-e2e_win_ini() {
-  echo "$WINEPREFIX/drive_c/windows/win.ini"
-}
-
 # Removes the saver's section from WIN.INI, keeping every other section.
 e2e_clear_settings() {
   local ini
@@ -283,20 +228,6 @@ e2e_clear_settings() {
       skipping = (tolower(name) == tolower(section))
     }
     !skipping' "$ini" >"$ini.new" && mv "$ini.new" "$ini"
-}
-
-# Writes the saver's section with the given KEY=VALUE pairs (nothing else),
-# as Windows writes WIN.INI, with CR LF line ends.
-e2e_write_settings() {
-  local ini pair
-  ini=$(e2e_win_ini)
-  e2e_clear_settings
-  {
-    printf '[%s]\r\n' "$E2E_PROFILE_SECTION"
-    for pair in "$@"; do
-      printf '%s\r\n' "$pair"
-    done
-  } >>"$ini"
 }
 
 # Prints the value of KEY in the saver's section; returns 1 if it is absent.

@@ -1,12 +1,12 @@
 # Harness of the embedded-mode tests: a stand-in host window and the real
-# orvalie drawing into it. Sourced by the embedded_*.sh tests; starting and
-# ending the saver, its settings folder, the display and the checks of
-# pictures come from the native end-to-end harness.
+# orvalie drawing into it. Sourced by the tests/e2e/x11/embedded_*.sh tests;
+# starting and ending the saver, its settings folder, the display and the
+# checks of pictures come from the native runner.
 #
 # ctest passes ORVALIE_BIN (the saver), ORVALIE_HOST_WINDOW (the host
 # stand-in) and ORVALIE_ARTIFACTS (screenshots and logs).
-# shellcheck source=../x11_e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../x11_e2e/lib.sh"
+# shellcheck source=native.bash
+source "$(dirname "${BASH_SOURCE[0]}")/native.bash"
 
 HOST_PID=  # set by coproc HOST
 HOST_ID=

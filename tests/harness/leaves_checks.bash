@@ -1,7 +1,5 @@
-# Checks of the leaf pictures for the leaves_*.sh end-to-end tests, over
-# the harness lib.sh (not a test itself: sourced).
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# Checks of the leaf pictures, over the shared harness (common.bash): the
+# runners source it after common.bash.
 
 # A colour counts as a leaf's when it covers at least this many pixels.
 LEAVES_LEAF_PIXELS=50

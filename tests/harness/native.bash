@@ -1,7 +1,8 @@
-# End-to-end harness of the native saver: the Wine harness (tests/e2e/lib.sh,
-# with the leaf-picture checks) with the saver run as the native orvalie
-# and its settings in a scratch $XDG_CONFIG_HOME. Sourced by the
-# tests/x11_e2e/*.sh scripts.
+# The native runner of the end-to-end tests: the shared harness
+# (common.bash, with the leaf-picture checks) with the saver run as the
+# native orvalie and its settings in a scratch $XDG_CONFIG_HOME. Sourced by
+# the tests/e2e/x11/*.sh scripts (through embedded.bash for embedded mode)
+# and bench/x11_measure.sh.
 #
 # ctest passes:
 #   ORVALIE_BIN         the orvalie executable
@@ -10,14 +11,17 @@
 #                       and the keyboard (exit status 0) or not
 # Without DISPLAY the harness starts a private Xvfb with openbox.
 
-# shellcheck source=../e2e/leaves_checks.bash
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/leaves_checks.bash"
+# shellcheck source=common.bash
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
+# shellcheck source=leaves_checks.bash
+source "$E2E_HARNESS_DIR/leaves_checks.bash"
 
 # What the saver wrote on stderr at its last start.
 X11_E2E_STDERR=
 
-# Replaces the Wine harness's set-up: the saver's X windows are of the
-# class "Orvalie", its settings in $XDG_CONFIG_HOME/orvalie/win.ini.
+# Checks the test's environment, makes the artifact folder and arranges
+# the clean-up: the saver's X windows are of the class "Orvalie", its
+# settings in $XDG_CONFIG_HOME/orvalie/win.ini.
 e2e_setup() {
   [ -n "${ORVALIE_BIN:-}" ] || e2e_fail "ORVALIE_BIN is not set"
   [ -x "$ORVALIE_BIN" ] || e2e_fail "the saver $ORVALIE_BIN is not an executable"

@@ -2,9 +2,9 @@
 # shellcheck disable=SC2034 # PACKAGE_HOST_WINDOW and the like are for the scripts
 # Harness of the package and host tests: scratch folders, a display, a
 # window for the saver to draw into, and runs of orvalie with their exit
-# status. Sourced by the tests/package/*.sh scripts.
+# status. Sourced by the tests/packaging/linux/*.sh scripts.
 #
-# ctest passes (tests/package/CMakeLists.txt):
+# ctest passes (tests/packaging/linux/CMakeLists.txt):
 #   ORVALIE_PROGRAM     the built orvalie
 #   ORVALIE_BUILD_DIR   the build tree (for cmake --install)
 #   ORVALIE_DEB         the Debian package the package target makes
@@ -14,10 +14,12 @@
 # Without DISPLAY, tests that need one start a private Xvfb with openbox.
 
 PACKAGE_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# The leaf-picture check and e2e_fail/e2e_note, shared with the Windows
-# end-to-end tests.
-# shellcheck source=../e2e/leaves_checks.bash
-source "$PACKAGE_LIB_DIR/../e2e/leaves_checks.bash"
+# The end-to-end harness (e2e_fail, e2e_note, screenshots, input) and the
+# leaf-picture check.
+# shellcheck source=common.bash
+source "$PACKAGE_LIB_DIR/common.bash"
+# shellcheck source=leaves_checks.bash
+source "$PACKAGE_LIB_DIR/leaves_checks.bash"
 
 PACKAGE_SCRATCH=
 PACKAGE_OWN_DISPLAY=0

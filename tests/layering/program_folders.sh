@@ -29,9 +29,7 @@ while IFS= read -r file; do
       failures=$((failures + 1))
     fi
   done < <(grep -noE '^\s*#\s*include\s*<[^>]+>' "$file" | sed -E 's/:\s*#\s*include\s*</:/; s/>$//' || true)
-# res/template_gen and res/make_icon are build tools of the native build,
-# not part of the program.
-done < <(find app saver leaves config res -name '*.cpp' -o -name '*.h' | grep -v '^res/template_gen/\|^res/make_icon' | sort)
+done < <(find app saver leaves config res -name '*.cpp' -o -name '*.h' | sort)
 
 if [ "$failures" -gt 0 ]; then
   echo "FAIL: $failures platform references in the program's folders"

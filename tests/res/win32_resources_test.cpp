@@ -1,6 +1,7 @@
 // The resources compiled into Orvalie.scr, read back from the file the way
-// Windows reads them: the dialog template IDD_CONFIGURE field by field,
-// the version information and the icon. Run in the folder of Orvalie.scr.
+// Windows reads them: the dialog template IDD_CONFIGURE field by field
+// against the resource script, the version information and the icon. Run
+// in the folder of Orvalie.scr.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,19 +13,9 @@
 #include <vector>
 
 #include "res/resource.h"
-#include "tests/dialog/configure_template_table.h"
+#include "tests/res/script_template.h"
 
 namespace {
-
-static_assert(expected::WsPopup == WS_POPUP && expected::WsChild == WS_CHILD && expected::WsVisible == WS_VISIBLE);
-static_assert(expected::WsCaption == WS_CAPTION && expected::WsBorder == WS_BORDER && expected::WsSysMenu == WS_SYSMENU);
-static_assert(expected::WsGroup == WS_GROUP && expected::WsTabStop == WS_TABSTOP);
-static_assert(expected::DsModalFrame == DS_MODALFRAME && expected::DsSetFont == DS_SETFONT && expected::Ds3dLook == DS_3DLOOK);
-static_assert(expected::SsLeft == SS_LEFT && expected::SsCenter == SS_CENTER && expected::SsRight == SS_RIGHT);
-static_assert(expected::SsBlackFrame == SS_BLACKFRAME);
-static_assert(expected::EsLeft == ES_LEFT && expected::EsRight == ES_RIGHT && expected::EsMultiline == ES_MULTILINE);
-static_assert(expected::BsPushButton == BS_PUSHBUTTON && expected::BsDefPushButton == BS_DEFPUSHBUTTON);
-static_assert(expected::BsGroupBox == BS_GROUPBOX);
 
 constexpr const char* SaverFile = "Orvalie.scr";
 
@@ -130,50 +121,52 @@ TEST_F(CompiledResources, DialogIsNamedLanguageNeutralAndStandard) {
   EXPECT_FALSE(reader.Word() == 1 && reader.Word() == 0xFFFF) << "IDD_CONFIGURE is an extended template";
 }
 
-TEST_F(CompiledResources, DialogTemplateIsAsDesigned) {
+TEST_F(CompiledResources, DialogTemplateIsTheScripts) {
+  const rc::DialogTemplate want = script::Template("IDD_CONFIGURE");
   const std::vector<BYTE> bytes = Resource(MAKEINTRESOURCEA(5), "IDD_CONFIGURE");
   ASSERT_FALSE(bytes.empty());
   TemplateReader reader(bytes.data(), static_cast<DWORD>(bytes.size()));
 
   const DWORD style = reader.Dword();
-  EXPECT_EQ(style, expected::DialogStyle) << std::hex << "got 0x" << style;
+  EXPECT_EQ(style, want.Style) << std::hex << "got 0x" << style;
   EXPECT_EQ(reader.Dword(), 0u) << "extended style";
   const WORD count = reader.Word();
-  EXPECT_EQ(count, std::size(expected::Controls));
-  EXPECT_EQ(reader.Short(), expected::X);
-  EXPECT_EQ(reader.Short(), expected::Y);
-  EXPECT_EQ(reader.Short(), expected::Cx);
-  EXPECT_EQ(reader.Short(), expected::Cy);
+  EXPECT_EQ(count, want.Controls.size());
+  EXPECT_EQ(reader.Short(), want.X);
+  EXPECT_EQ(reader.Short(), want.Y);
+  EXPECT_EQ(reader.Short(), want.Cx);
+  EXPECT_EQ(reader.Short(), want.Cy);
   const auto menu = reader.NameOrOrd();
   EXPECT_TRUE(!menu.IsOrdinal && menu.Name.empty()) << "no menu";
   const auto windowClass = reader.NameOrOrd();
   EXPECT_TRUE(!windowClass.IsOrdinal && windowClass.Name.empty()) << "the system's dialog class";
   const std::wstring caption = reader.String();
   EXPECT_EQ(caption, L"\u00C9cran de veille Orvalie");
-  EXPECT_EQ(Utf8(caption), expected::Caption);
+  EXPECT_EQ(Utf8(caption), want.Caption);
   ASSERT_TRUE(style & DS_SETFONT);
-  EXPECT_EQ(reader.Word(), expected::FontSize);
-  EXPECT_EQ(Utf8(reader.String()), expected::FontName);
+  EXPECT_EQ(reader.Word(), want.FontSize);
+  EXPECT_EQ(Utf8(reader.String()), want.FontName);
 
-  ASSERT_EQ(count, std::size(expected::Controls));
+  ASSERT_EQ(count, want.Controls.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const expected::Control& want = expected::Controls[i];
-    SCOPED_TRACE(::testing::Message() << "control #" << i + 1 << " \"" << want.Text << "\"");
+    const rc::ControlTemplate& control = want.Controls[i];
+    SCOPED_TRACE(::testing::Message() << "control #" << i + 1 << " \"" << control.Text << "\"");
     reader.AlignToDword();
     const DWORD controlStyle = reader.Dword();
-    EXPECT_EQ(controlStyle, want.Style | WS_CHILD | WS_VISIBLE) << std::hex << "got 0x" << controlStyle;
+    EXPECT_EQ(controlStyle, control.Style) << std::hex << "got 0x" << controlStyle;
+    EXPECT_EQ(controlStyle & (WS_CHILD | WS_VISIBLE), static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
     EXPECT_EQ(reader.Dword(), 0u) << "extended style";
-    EXPECT_EQ(reader.Short(), want.X);
-    EXPECT_EQ(reader.Short(), want.Y);
-    EXPECT_EQ(reader.Short(), want.Cx);
-    EXPECT_EQ(reader.Short(), want.Cy);
-    EXPECT_EQ(reader.Word(), want.Id);
+    EXPECT_EQ(reader.Short(), control.X);
+    EXPECT_EQ(reader.Short(), control.Y);
+    EXPECT_EQ(reader.Short(), control.Cx);
+    EXPECT_EQ(reader.Short(), control.Cy);
+    EXPECT_EQ(reader.Word(), control.Id);
     const auto controlClass = reader.NameOrOrd();
     EXPECT_TRUE(controlClass.IsOrdinal) << "class given by name: " << Utf8(controlClass.Name);
-    EXPECT_EQ(controlClass.Ordinal, want.ClassAtom);
+    EXPECT_EQ(controlClass.Ordinal, control.ClassAtom);
     const auto text = reader.NameOrOrd();
     EXPECT_FALSE(text.IsOrdinal);
-    EXPECT_EQ(Utf8(text.Name), want.Text);
+    EXPECT_EQ(Utf8(text.Name), control.Text);
     reader.Skip(reader.Word());  // creation data
   }
   reader.AlignToDword();

@@ -9,7 +9,7 @@
 
 #include "framework/startup.h"
 #include "saver/scrnsav_window.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace {
 

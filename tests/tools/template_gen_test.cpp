@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "res/template_gen/rc_dialogs.h"
-#include "res/template_gen/rc_tokens.h"
+#include "tools/template_gen/rc_dialogs.h"
+#include "tools/template_gen/rc_tokens.h"
 
 namespace {
 

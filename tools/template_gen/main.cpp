@@ -43,7 +43,7 @@ std::string Hex(std::uint32_t value, int digits = 8) {
 
 std::string Generate(const std::vector<rc::DialogTemplate>& dialogs, const std::string& scriptName) {
   std::ostringstream out;
-  out << "// Made by res/template_gen from " << scriptName << "; do not edit.\n"
+  out << "// Made by tools/template_gen from " << scriptName << "; do not edit.\n"
       << "#include \"framework/dialog_templates/compiled_templates.h\"\n\n"
       << "namespace fw::dialog_templates {\n\nnamespace {\n\n";
   for (std::size_t d = 0; d < dialogs.size(); ++d) {

@@ -5,7 +5,7 @@
 # leave WIN.INI as it was; the program ends with status 0 each time.
 # Screenshots of the dialog stay in the artifact folder.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 
 # The dialog template's size in dialog units, and the edit fields' boxes

@@ -3,7 +3,7 @@
 # quotes the program's path on the command line: the dialog opens, not the
 # saver, and Escape ends it with status 0.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 e2e_ensure_display
 

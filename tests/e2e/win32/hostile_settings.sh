@@ -3,7 +3,7 @@
 # saver starts, covers the screen with leaves on black, and a mouse
 # movement ends it with status 0.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/leaves_checks.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 e2e_ensure_display
 

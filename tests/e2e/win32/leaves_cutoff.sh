@@ -5,7 +5,7 @@
 # 0. With "NbSec0CPU" at 0 the same measures show it still animating, so the
 # measures themselves can tell the two apart.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/leaves_checks.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 e2e_ensure_display
 

@@ -3,7 +3,7 @@
 # flat leaves in several colours on black, two screenshots a frame apart
 # differ, and a mouse movement still ends the saver with status 0.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/leaves_checks.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 e2e_ensure_display
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Orvalie.scr is a Windows GUI executable of the build's architecture.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 
 case $ORVALIE_ARCH in

@@ -4,7 +4,7 @@
 # window over the whole screen, and one XTest mouse movement ends the saver with status
 # 0 within a second, its window gone.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 e2e_ensure_display
 

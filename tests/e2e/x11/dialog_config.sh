@@ -9,7 +9,8 @@
 #
 # ctest passes ORVALIE_BIN (the saver) and ORVALIE_ARTIFACTS.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../../harness/native.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
 
 CAPTION="Écran de veille Orvalie"
 SECTION=Ecrandeveille_Sorbel

@@ -4,7 +4,7 @@
 # refused with status 2 and one line on stderr that names the variable or
 # option and the value.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/embedded_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/embedded.bash"
 embedded_setup
 
 # A window id that surely names no window: one past the newest a fresh

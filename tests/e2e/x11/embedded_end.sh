@@ -3,7 +3,7 @@
 # ends it with status 0, and after the cut-off it uses no processor time
 # and still ends at SIGTERM with 0.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/embedded_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/embedded.bash"
 embedded_setup
 
 host_open 320 240 50 50

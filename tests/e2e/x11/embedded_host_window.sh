@@ -5,7 +5,7 @@
 # new size, SIGTERM ends it with 0, and the settings given on the command
 # line write no file.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/embedded_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/embedded.bash"
 embedded_setup
 # A small window holds few leaves, and near ones cover others.
 LEAVES_LEAST_COLOURS=2

@@ -4,7 +4,7 @@
 # few seconds, never hangs, with a non-zero status and one line on stderr.
 # Each case runs on an X server of its own, which it kills.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
 e2e_setup
 
 for cutoff in 0 1; do

@@ -6,7 +6,7 @@
 # "NbSec0CPU" at 0 the same measures show it still animating, so that they
 # can tell the two apart.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
 e2e_setup
 e2e_ensure_display
 

@@ -5,7 +5,7 @@
 # screenshots, and one pointer movement ends it with status 0 within a
 # second, its window gone.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
 e2e_setup
 e2e_ensure_display
 

@@ -4,7 +4,7 @@
 # (when it sleeps until something arrives); the pointer and keyboard,
 # held while it runs, can be grabbed by another client afterwards.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
 e2e_setup
 e2e_ensure_display
 

@@ -14,7 +14,7 @@
 #include "framework/gdi.h"
 #include "framework/headless/headless.h"
 #include "framework/headless/paint_target.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/framework/gdi/drawing_fixture.h"
 
 namespace drawtest {
 namespace {

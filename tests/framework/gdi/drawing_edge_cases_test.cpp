@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/gdi.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/framework/gdi/drawing_fixture.h"
 
 namespace drawtest {
 namespace {

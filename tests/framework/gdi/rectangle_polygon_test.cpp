@@ -10,7 +10,7 @@
 
 #include "framework/backend.h"
 #include "framework/gdi.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/framework/gdi/drawing_fixture.h"
 
 namespace drawtest {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/gdi.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/framework/gdi/drawing_fixture.h"
 
 namespace drawtest {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/headless/headless.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/framework/gdi/drawing_fixture.h"
 
 namespace drawtest {
 namespace {

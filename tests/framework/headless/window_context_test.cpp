@@ -8,7 +8,7 @@
 
 #include "framework/backend.h"
 #include "framework/headless/paint_target.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/framework/gdi/drawing_fixture.h"
 
 namespace drawtest {
 namespace {

@@ -21,7 +21,7 @@
 #include "framework/system.h"
 #include "framework/win32/win32_api.h"
 #include "res/resource.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/gdi.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace {
 

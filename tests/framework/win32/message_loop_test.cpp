@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "framework/frame_window.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "framework/frame_window.h"
 #include "framework/gdi.h"
 #include "framework/system.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/profile.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "framework/cairo/gdi_registry.h"
 #include "framework/x11/window_pixels.h"
 #include "saver/scrnsav_window.h"
-#include "tests/x11/x11_test_support.h"
+#include "tests/framework/x11/x11_test_support.h"
 
 #include "framework/x11/xlib.h"
 

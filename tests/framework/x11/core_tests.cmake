@@ -21,5 +21,5 @@ target_link_libraries(x11_core_tests PRIVATE
 orvalie_warnings(x11_core_tests)
 # The cases grab the pointer and the keyboard and read the screen: one at
 # a time on the display, each in a process of its own.
-gtest_discover_tests(x11_core_tests DISCOVERY_MODE PRE_TEST
-  PROPERTIES TIMEOUT 60 RESOURCE_LOCK display LABELS x11)
+orvalie_add_gtest(x11_core_tests TIMEOUT 60
+  PROPERTIES RESOURCE_LOCK display LABELS x11)

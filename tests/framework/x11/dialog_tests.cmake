@@ -11,5 +11,5 @@ add_executable(x11_dialog_tests
 )
 target_link_libraries(x11_dialog_tests PRIVATE orvalie PkgConfig::ORVALIE_GTK GTest::gtest_main)
 orvalie_warnings(x11_dialog_tests)
-gtest_discover_tests(x11_dialog_tests DISCOVERY_MODE PRE_TEST
-  PROPERTIES TIMEOUT 120 RESOURCE_LOCK display LABELS x11)
+orvalie_add_gtest(x11_dialog_tests TIMEOUT 120
+  PROPERTIES RESOURCE_LOCK display LABELS x11)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/x11/gtk_dialog_fixture.h"
+#include "tests/framework/x11/gtk_dialog_fixture.h"
 
 namespace {
 

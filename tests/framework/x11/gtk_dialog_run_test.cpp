@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/x11/signals.h"
-#include "tests/x11/gtk_dialog_fixture.h"
+#include "tests/framework/x11/gtk_dialog_fixture.h"
 
 namespace {
 

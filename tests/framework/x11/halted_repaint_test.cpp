@@ -16,7 +16,7 @@
 #include "app/my_scrnsav_app.h"
 #include "framework/constants.h"
 #include "framework/startup.h"
-#include "tests/x11/x11_test_support.h"
+#include "tests/framework/x11/x11_test_support.h"
 
 #include "framework/x11/xlib.h"
 

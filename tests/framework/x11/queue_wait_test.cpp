@@ -24,7 +24,7 @@
 #include "framework/x11/message_queue.h"
 #include "framework/x11/signals.h"
 #include "saver/scrnsav_window.h"
-#include "tests/x11/x11_test_support.h"
+#include "tests/framework/x11/x11_test_support.h"
 
 namespace {
 

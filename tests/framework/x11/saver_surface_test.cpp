@@ -13,7 +13,7 @@
 #include "framework/x11/display.h"
 #include "leaves/anim_window.h"
 #include "saver/scrnsav_window.h"
-#include "tests/x11/x11_test_support.h"
+#include "tests/framework/x11/x11_test_support.h"
 
 #include "framework/x11/xlib.h"
 

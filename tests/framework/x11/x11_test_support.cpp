@@ -1,4 +1,4 @@
-#include "tests/x11/x11_test_support.h"
+#include "tests/framework/x11/x11_test_support.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -3,8 +3,8 @@
 # section, the hosts it recommends, and a Depends line that names the
 # package of every library the program links to.
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../../harness/package.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
 package_require ORVALIE_DEB ORVALIE_DEB_VERSION
 package_setup
 [ -f "$ORVALIE_DEB" ] || e2e_fail "no package at $ORVALIE_DEB"

@@ -3,8 +3,8 @@
 # owners and modes, and its theme entry names the program where the
 # package puts it; an install by hand into another prefix names that one.
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../../harness/package.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
 package_require ORVALIE_DEB ORVALIE_BUILD_DIR
 package_setup
 [ -f "$ORVALIE_DEB" ] || e2e_fail "no package at $ORVALIE_DEB"

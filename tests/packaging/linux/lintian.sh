@@ -2,8 +2,8 @@
 # lintian finds no error in the package, and every warning it gives is one
 # that the README lists as kept, with its reason.
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../../harness/package.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
 package_require ORVALIE_DEB ORVALIE_SOURCE_DIR
 package_setup
 [ -f "$ORVALIE_DEB" ] || e2e_fail "no package at $ORVALIE_DEB"

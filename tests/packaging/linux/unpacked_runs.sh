@@ -4,8 +4,8 @@
 # ends it with status 0; with -c it finds its dialog module where the
 # package put it and shows the dialog, which Escape closes with status 0.
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../../harness/package.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
 package_require ORVALIE_DEB
 package_setup
 [ -f "$ORVALIE_DEB" ] || e2e_fail "no package at $ORVALIE_DEB"

@@ -6,8 +6,8 @@
 # not know draws a word that names it, and a setting without its value
 # status 2, so that "takes" means something.
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../../harness/package.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
 package_require ORVALIE_PROGRAM ORVALIE_SOURCE_DIR
 package_setup
 xml=$ORVALIE_SOURCE_DIR/packaging/linux/orvalie.xml

@@ -2,8 +2,8 @@
 # The real XScreenSaver daemon runs orvalie as its only hack: activating
 # shows leaves, deactivating ends orvalie with status 0 within a second.
 set -euo pipefail
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../../harness/package.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
 package_require ORVALIE_PROGRAM
 package_setup
 

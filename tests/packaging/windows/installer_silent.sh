@@ -8,14 +8,14 @@
 # that was current before, unless the user has chosen another one since.
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source=../e2e/lib.sh
-source "$here/../e2e/lib.sh"
-# shellcheck source=wine_registry.bash
-source "$here/wine_registry.bash"
+# shellcheck source=../../harness/wine.bash
+source "$here/../../harness/wine.bash"
+# shellcheck source=../../harness/wine_registry.bash
+source "$here/../../harness/wine_registry.bash"
 
 [ -n "${ORVALIE_INSTALLER:-}" ] || e2e_fail "ORVALIE_INSTALLER is not set"
 [ -f "$ORVALIE_INSTALLER" ] ||
-  e2e_fail "no installer at $ORVALIE_INSTALLER; build it with: cmake --build --preset win32 --target installer"
+  e2e_fail "no installer at $ORVALIE_INSTALLER (the test installer.build makes it)"
 [ -n "${ORVALIE_VERSION:-}" ] || e2e_fail "ORVALIE_VERSION is not set"
 e2e_setup
 # Before Wine first starts here: its desktop process, started with the
