@@ -2,9 +2,9 @@
 # The program reaches the platform only through the framework: no source of
 # app/, saver/, leaves/, config/ or res/ includes a platform header or a
 # backend's header, or chooses code by the preprocessor.
-#   program_folders.sh SOURCE_DIR
+#   program_folders.sh [SOURCE_DIR]   (default: ORVALIE_SOURCE_DIR)
 set -euo pipefail
-root=${1:?the source folder}
+root=${1:-${ORVALIE_SOURCE_DIR:?the source folder}}
 cd "$root"
 
 # System headers a program file may include: the C++ standard library and
