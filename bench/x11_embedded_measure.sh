@@ -11,10 +11,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 runs=${1:-20}
 
-cmake --preset x11 >/dev/null
-cmake --build --preset x11 --target orvalie_saver x11_host_window >/dev/null
-saver=$root/build/x11/app/orvalie
-host=$root/build/x11/tests/x11_embedded/x11_host_window
+cmake --preset native >/dev/null
+cmake --build --preset native --target orvalie_saver x11_host_window >/dev/null
+saver=$root/build/native/app/orvalie
+host=$root/build/native/tests/e2e/x11/x11_host_window
 
 # shellcheck source=../scripts/xsession.sh
 source scripts/xsession.sh

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The native saver's figures, on a private Xvfb (1024 x 768, 24 bits) with
-# openbox, from the x11 build (made first):
+# openbox, from the native build (made first):
 #   - processor time while animating 50 leaves, over 10 s, as % of one core;
 #   - processor time over 10 s after the cut-off (NbSec0CPU=1);
 #   - input to window gone: from an XTest pointer motion to the UnmapNotify
@@ -9,20 +9,20 @@
 #   - resident memory (VmRSS, VmHWM) in saver mode, 50 leaves.
 #   bench/x11_measure.sh [RUNS]
 # Not run by the tests. Logs and the settings stay in
-# build/x11/bench/x11_measure/.
+# build/native/bench/x11_measure/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 runs=${1:-30}
 
-cmake --preset x11 >/dev/null
-cmake --build --preset x11 --target orvalie_saver x11_close_latency >/dev/null
+cmake --preset native >/dev/null
+cmake --build --preset native --target orvalie_saver x11_close_latency >/dev/null
 
-export ORVALIE_BIN=$root/build/x11/app/orvalie
-export ORVALIE_ARTIFACTS=$root/build/x11/bench/x11_measure
-latency_tool=$root/build/x11/bench/x11_close_latency
-# shellcheck source=../tests/x11_e2e/lib.sh
-source tests/x11_e2e/lib.sh
+export ORVALIE_BIN=$root/build/native/app/orvalie
+export ORVALIE_ARTIFACTS=$root/build/native/bench/x11_measure
+latency_tool=$root/build/native/bench/x11_close_latency
+# shellcheck source=../tests/harness/native.bash
+source tests/harness/native.bash
 e2e_setup
 unset DISPLAY
 xsession_start 1024x768 || e2e_fail "could not start Xvfb"

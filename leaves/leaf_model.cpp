@@ -3,18 +3,12 @@
 #include "app/cpu_cutoff.h"
 #include "leaves/anim_window.h"
 #include "leaves/leaf_geometry.h"
+#include "leaves/leaf_outline.h"
 #include "leaves/random_source.h"
 
 namespace {
 
-// The leaf outline, mirror-symmetric about x = 0; points 21 to 24 are the
-// stalk. Joined in this order, the last back to the first.
-constexpr fw::TPoint OutlineTable[OutlinePoints] = {
-    {70, -72},  {50, -55},  {135, -45},  {100, -15}, {150, 25},  {90, 28},   {90, 58},
-    {30, 20},   {50, 110},  {25, 85},    {0, 140},   {-25, 85},  {-50, 110}, {-30, 20},
-    {-90, 58},  {-90, 28},  {-150, 25},  {-100, -15}, {-135, -45}, {-50, -55}, {-70, -72},
-    {3, -72},   {3, -91},   {-3, -91},   {-3, -72},
-};
+static_assert(LeafOutline.size() == OutlinePoints);
 
 constexpr std::int32_t StartDepth = -100;
 constexpr fw::ColorRef FirstLeafColor = fw::Rgb(255, 0, 0);
@@ -62,7 +56,7 @@ void animWindow::LoadSettings() {
 
 void animWindow::BuildOutline() {
   OutlineCount = OutlinePoints;
-  for (int k = 0; k < OutlinePoints; ++k) Outline[k] = ToPolar(OutlineTable[k].x, OutlineTable[k].y);
+  for (int k = 0; k < OutlinePoints; ++k) Outline[k] = ToPolar(LeafOutline[k].x, LeafOutline[k].y);
 }
 
 PolarPoint animWindow::ToPolar(std::int32_t x, std::int32_t y) {

@@ -37,8 +37,8 @@ export ORVALIE_SCR=$saver
 export ORVALIE_WINEPREFIX=$prefix
 export ORVALIE_ARTIFACTS=$root/build/win32/run
 export E2E_KEEP_SETTINGS=1
-# shellcheck source=../tests/e2e/lib.sh
-source tests/e2e/lib.sh
+# shellcheck source=../tests/harness/wine.bash
+source tests/harness/wine.bash
 e2e_setup
 e2e_start_saver "$@"
 if [ "$*" = /c ] || [ "$*" = -c ]; then

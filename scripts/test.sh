@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native builds first (linux,
-# the headless test build; x11, the native Linux saver), then the 32- and
-# 64-bit Windows builds, whose tests run under Wine, then the fuzz targets
-# (each for ORVALIE_FUZZ_SECONDS, default 30, on its seed corpus).
-#   scripts/test.sh [PRESET...]     (default: linux x11 win32 win64 fuzz)
+# Builds everything and runs every test: the native builds first
+# (headless, the test build on the in-process platform; native, the Linux
+# saver), then the 32- and 64-bit Windows builds, whose tests run under
+# Wine, then the fuzz targets (each for ORVALIE_FUZZ_SECONDS, default 30,
+# on its seed corpus).
+#   scripts/test.sh [PRESET...]     (default: headless native win32 win64 fuzz)
 # One private X display with a window manager serves the whole run.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(linux x11 win32 win64 fuzz)
+[ ${#presets[@]} -gt 0 ] || presets=(headless native win32 win64 fuzz)
 
 scripts/install-deps.sh
 
@@ -45,9 +46,6 @@ run_fuzz_targets() {
   return $status
 }
 
-# Targets outside the default build that a preset's tests need.
-declare -A extra_targets=([win32]=installer)
-
 summaries=()
 failed=0
 passed_total=0
@@ -68,12 +66,6 @@ for preset in "${presets[@]}"; do
   fi
   if [ "$preset" = fuzz ]; then
     run_fuzz_targets || failed=1
-    continue
-  fi
-  extra=${extra_targets[$preset]:-}
-  if [ -n "$extra" ] && ! cmake --build --preset "$preset" --target "$extra"; then
-    summaries+=("$preset: build of $extra failed")
-    failed=1
     continue
   fi
   echo "== $preset: test"

@@ -7,7 +7,7 @@
 #include "framework/application.h"
 #include "framework/backend.h"
 #include "framework/system.h"
-#include "tests/framework/headless_fixture.h"
+#include "tests/support/headless_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "framework/frame_window.h"
 #include "framework/system.h"
-#include "tests/framework/headless_fixture.h"
+#include "tests/support/headless_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "framework/application.h"
 #include "framework/startup.h"
-#include "tests/framework/headless_fixture.h"
+#include "tests/support/headless_fixture.h"
 
 namespace {
 // What this test program's SaverMain does.

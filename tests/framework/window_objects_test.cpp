@@ -5,7 +5,7 @@
 
 #include "framework/system.h"
 #include "framework/window.h"
-#include "tests/framework/headless_fixture.h"
+#include "tests/support/headless_fixture.h"
 
 namespace {
 

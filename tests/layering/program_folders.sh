@@ -2,9 +2,9 @@
 # The program reaches the platform only through the framework: no source of
 # app/, saver/, leaves/, config/ or res/ includes a platform header or a
 # backend's header, or chooses code by the preprocessor.
-#   program_folders.sh SOURCE_DIR
+#   program_folders.sh [SOURCE_DIR]   (default: ORVALIE_SOURCE_DIR)
 set -euo pipefail
-root=${1:?the source folder}
+root=${1:-${ORVALIE_SOURCE_DIR:?the source folder}}
 cd "$root"
 
 # System headers a program file may include: the C++ standard library and
@@ -29,9 +29,7 @@ while IFS= read -r file; do
       failures=$((failures + 1))
     fi
   done < <(grep -noE '^\s*#\s*include\s*<[^>]+>' "$file" | sed -E 's/:\s*#\s*include\s*</:/; s/>$//' || true)
-# res/template_gen and res/make_icon are build tools of the native build,
-# not part of the program.
-done < <(find app saver leaves config res -name '*.cpp' -o -name '*.h' | grep -v '^res/template_gen/\|^res/make_icon' | sort)
+done < <(find app saver leaves config res -name '*.cpp' -o -name '*.h' | sort)
 
 if [ "$failures" -gt 0 ]; then
   echo "FAIL: $failures platform references in the program's folders"

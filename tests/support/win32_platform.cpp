@@ -10,7 +10,7 @@
 #include "config/settings.h"
 #include "framework/win32/win32_api.h"
 #include "tests/support/test_platform.h"
-#include "tests/win32/win32_test_support.h"
+#include "tests/framework/win32/win32_test_support.h"
 
 namespace testbed {
 

@@ -1,0 +1,96 @@
+# Checks of the leaf pictures, over the shared harness (common.bash): the
+# runners source it after common.bash.
+
+# A colour counts as a leaf's when it covers at least this many pixels.
+LEAVES_LEAF_PIXELS=50
+# At least this many leaf colours, and black at least this share of the screen.
+LEAVES_LEAST_COLOURS=4
+LEAVES_LEAST_BLACK_PERCENT=50
+
+# Fails unless PICTURE is mostly black with several flat colours on it.
+leaves_expect_leaves_on_black() {
+  local picture=$1 summary
+  # "total black colours": every pixel, the black ones, and the non-black
+  # colours that cover at least LEAVES_LEAF_PIXELS pixels.
+  summary=$(convert "$picture" -depth 8 -format %c histogram:info:- | awk -v least="$LEAVES_LEAF_PIXELS" '
+    {
+      count = $1; sub(/:$/, "", count); count += 0
+      total += count
+      if ($0 ~ /#000000/) black += count
+      else if (count >= least) colours++
+    }
+    END { printf "%d %d %d\n", total, black, colours }')
+  local total black colours
+  read -r total black colours <<<"$summary"
+  e2e_note "$(basename "$picture"): $colours leaf colours, $((100 * black / total))% black"
+  [ "$((100 * black))" -ge "$((LEAVES_LEAST_BLACK_PERCENT * total))" ] ||
+    e2e_fail "$(basename "$picture") is not mostly black ($black of $total pixels)"
+  [ "$colours" -ge "$LEAVES_LEAST_COLOURS" ] ||
+    e2e_fail "$(basename "$picture") shows $colours leaf colours, fewer than $LEAVES_LEAST_COLOURS"
+}
+
+# Prints how many pixels differ between two pictures.
+leaves_changed_pixels() {
+  local count
+  count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  # ImageMagick may print large counts in exponent form.
+  awk -v n="$count" 'BEGIN { printf "%d\n", n + 0 }'
+}
+
+# Prints the processor time (user + system, in clock ticks) used so far by
+# the saver's process: the Wine process that the harness started.
+leaves_saver_cpu_ticks() {
+  [ -n "$E2E_SAVER_PID" ] || e2e_fail "no saver is running"
+  local pid
+  pid=$(pgrep -P "$E2E_SAVER_PID" | head -n 1)
+  [ -n "$pid" ] && [ -r "/proc/$pid/stat" ] || e2e_fail "the saver's process was not found"
+  # Fields after the command name, which is in parentheses: utime is the
+  # 12th, stime the 13th.
+  sed 's/^.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'
+}
+
+# Fails unless two screenshots 0.1 s apart, NAME-1 and NAME-2, both show
+# leaves on black and differ: the leaves move.
+leaves_expect_moving() {
+  local name=$1 first second changed
+  e2e_screenshot "$name-1"
+  first=$E2E_SCREENSHOT
+  sleep 0.1
+  e2e_screenshot "$name-2"
+  second=$E2E_SCREENSHOT
+  leaves_expect_leaves_on_black "$first"
+  leaves_expect_leaves_on_black "$second"
+  changed=$(leaves_changed_pixels "$first" "$second")
+  [ "$changed" -gt 0 ] || e2e_fail "$name: two screenshots 0.1 s apart are the same: the leaves do not move"
+  e2e_note "$name: $changed pixels changed between the two screenshots"
+}
+
+# Watches the running saver for SECONDS between two screenshots,
+# NAME-before and NAME-after. HALTED 1: fails unless the picture stays the
+# same, still shows leaves, and the saver uses at most SLACK clock ticks of
+# processor time. HALTED 0: fails unless the picture changes and the saver
+# uses more than SLACK ticks, so that the measures can tell the two apart.
+leaves_expect_cutoff_state() {
+  local name=$1 halted=$2 seconds=$3 slack=$4
+  local before_shot after_shot before_ticks after_ticks used changed
+  e2e_screenshot "$name-before"
+  before_shot=$E2E_SCREENSHOT
+  before_ticks=$(leaves_saver_cpu_ticks)
+  sleep "$seconds"
+  after_ticks=$(leaves_saver_cpu_ticks)
+  e2e_screenshot "$name-after"
+  after_shot=$E2E_SCREENSHOT
+
+  used=$((after_ticks - before_ticks))
+  changed=$(leaves_changed_pixels "$before_shot" "$after_shot")
+  e2e_note "$name: $used ticks of processor time in $seconds s, $changed pixels changed"
+  if [ "$halted" = 1 ]; then
+    [ "$changed" = 0 ] || e2e_fail "$name: the picture still changes after the cut-off ($changed pixels)"
+    [ "$used" -le "$slack" ] || e2e_fail "$name: the saver used $used ticks of processor time after the cut-off"
+    leaves_expect_leaves_on_black "$after_shot"
+  else
+    [ "$changed" -gt 0 ] || e2e_fail "$name: without a cut-off the picture stopped changing"
+    [ "$used" -gt "$slack" ] ||
+      e2e_fail "$name: without a cut-off the saver used only $used ticks: the measure cannot tell"
+  fi
+}
