@@ -6,3 +6,14 @@ set_tests_properties(x11_e2e.dialog_config PROPERTIES
   RESOURCE_LOCK display
   TIMEOUT 120
   LABELS e2e)
+
+# The real orvalie's saver and dialog over every kind of file in the place
+# of win.ini, and over bytes that are not UTF-8 in it.
+foreach(name settings_file_kinds)
+  add_test(NAME x11_e2e.${name} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${name}.sh)
+  set_tests_properties(x11_e2e.${name} PROPERTIES
+    ENVIRONMENT "ORVALIE_BIN=$<TARGET_FILE:orvalie_saver>;ORVALIE_ARTIFACTS=${CMAKE_CURRENT_BINARY_DIR}/artifacts/${name};ORVALIE_GRAB_PROBE=$<TARGET_FILE:x11_grab_probe>"
+    RESOURCE_LOCK display
+    TIMEOUT 240
+    LABELS e2e)
+endforeach()
