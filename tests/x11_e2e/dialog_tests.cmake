@@ -8,12 +8,14 @@ set_tests_properties(x11_e2e.dialog_config PROPERTIES
   LABELS e2e)
 
 # The real orvalie's saver and dialog over every kind of file in the place
-# of win.ini, and over bytes that are not UTF-8 in it.
-foreach(name settings_file_kinds)
+# of win.ini, over bytes that are not UTF-8 in it, and with a relative
+# HOME.
+foreach(name settings_file_kinds dialog_raw_bytes relative_home)
   add_test(NAME x11_e2e.${name} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${name}.sh)
   set_tests_properties(x11_e2e.${name} PROPERTIES
     ENVIRONMENT "ORVALIE_BIN=$<TARGET_FILE:orvalie_saver>;ORVALIE_ARTIFACTS=${CMAKE_CURRENT_BINARY_DIR}/artifacts/${name};ORVALIE_GRAB_PROBE=$<TARGET_FILE:x11_grab_probe>"
     RESOURCE_LOCK display
     TIMEOUT 240
+    SKIP_RETURN_CODE 77
     LABELS e2e)
 endforeach()
