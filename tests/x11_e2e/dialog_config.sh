@@ -13,8 +13,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/dialog_lib.sh"
 
 dialog_setup
-export XDG_CONFIG_HOME="$ORVALIE_ARTIFACTS/config"
-INI="$XDG_CONFIG_HOME/orvalie/win.ini"
 
 # A picture of the whole screen, and one of the dialog with the window
 # manager's frame (the parent window openbox puts around it).

@@ -1,7 +1,7 @@
 # The settings dialog of the real orvalie ("/c", "-c") for the end-to-end
 # scripts: starting it, waiting for its window, its exit and the settings
-# it stored. Sourced after tests/e2e/lib.sh; the script sets
-# XDG_CONFIG_HOME (or its own INI) and calls dialog_setup.
+# it stored. Sourced after tests/e2e/lib.sh; the script calls
+# dialog_setup, which puts the settings in a scratch $XDG_CONFIG_HOME.
 #
 # ctest passes ORVALIE_BIN (the saver) and ORVALIE_ARTIFACTS.
 
@@ -10,8 +10,9 @@ SECTION=Ecrandeveille_Sorbel
 DIALOG_PID=
 DIALOG_WINDOW=
 
-# Checks the environment, makes a fresh artifact folder, keeps the Wine
-# harness's WIN.INI out of it and arranges the clean-up.
+# Checks the environment, makes a fresh artifact folder with the settings
+# folder in it (INI is the settings file), keeps the Wine harness's WIN.INI
+# out of it and arranges the clean-up.
 dialog_setup() {
   [ -x "${ORVALIE_BIN:-}" ] || e2e_fail "ORVALIE_BIN is not an executable"
   ORVALIE_ARTIFACTS=${ORVALIE_ARTIFACTS:-$(mktemp -d)}
@@ -19,6 +20,8 @@ dialog_setup() {
   mkdir -p "$ORVALIE_ARTIFACTS"
   # No Wine profile here; the settings live in a scratch folder.
   E2E_KEEP_SETTINGS=1
+  export XDG_CONFIG_HOME="$ORVALIE_ARTIFACTS/config"
+  INI="$XDG_CONFIG_HOME/orvalie/win.ini"
   trap dialog_cleanup EXIT
   e2e_ensure_display
 }

@@ -10,8 +10,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/dialog_lib.sh"
 
 dialog_setup
-export XDG_CONFIG_HOME="$ORVALIE_ARTIFACTS/config"
-INI="$XDG_CONFIG_HOME/orvalie/win.ini"
 mkdir -p "$(dirname "$INI")"
 
 # The stored line's bytes, in hexadecimal.
