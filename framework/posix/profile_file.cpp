@@ -88,20 +88,29 @@ bool ReadAtMost(int fd, std::size_t limit, std::string& text) {
   }
 }
 
-// Only a regular file is read. Opening does not block, so that a FIFO or
-// a device in the file's place cannot hold the process; such a file
-// exists but cannot be read, and is never replaced.
+bool IsSmallRegularFile(const struct stat& status) {
+  return S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= LargestProfileFile;
+}
+
+// Only a regular file is read. Anything else is not even opened (opening
+// a serial line or a tape has effects of its own), and the opening does
+// not block, so that a FIFO or a device that takes the file's place in
+// between cannot hold the process; such a file exists but cannot be read,
+// and is never replaced.
 FileText ReadWhole(const std::string& path) {
   FileText file;
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0 && !IsSmallRegularFile(status)) {
+    file.Exists = true;
+    return file;
+  }
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     file.Exists = errno != ENOENT;
     return file;
   }
   file.Exists = true;
-  struct stat status;
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::uintmax_t>(status.st_size) <= LargestProfileFile) {
+  if (fstat(fd, &status) == 0 && IsSmallRegularFile(status)) {
     file.Readable = ReadAtMost(fd, LargestProfileFile, file.Text);
   }
   close(fd);
