@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config file
   mingw-w64 nsis
   wine wine32:i386 wine64
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick strace
   libcairo2-dev libglib2.0-dev
   libx11-dev libxext-dev libxfixes-dev libxtst-dev
   libgtk-3-dev fonts-dejavu-core

@@ -1,12 +1,19 @@
 // The profile functions on a per-user WIN.INI-format file. Every call reads
 // the file afresh; every write replaces it whole and atomically, so that an
-// interrupted write leaves the old file or the new one.
+// interrupted write leaves the old file or the new one. Only a regular file
+// of at most 1 MiB is read; anything else in its place (a FIFO, a device, a
+// folder, a larger file) reads as the defaults and is never written. A
+// symbolic link is followed, and the file it leads to is the one replaced.
+#include <fcntl.h>
 #include <glib.h>
-#include <glib/gstdio.h>
+#include <limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -38,19 +45,30 @@ const std::string* OverrideOf(const char* key) {
   return nullptr;
 }
 
+// The user's home: HOME when it is absolute, else the password
+// database's. A relative HOME would put the settings under whatever folder
+// the saver was started in. Empty when neither is known.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return home;
+  const passwd* entry = getpwuid(getuid());
+  if (entry && entry->pw_dir && entry->pw_dir[0] == '/') return entry->pw_dir;
+  return {};
+}
+
 // $XDG_CONFIG_HOME/orvalie/win.ini, ~/.config/orvalie/win.ini without it
 // (a relative XDG_CONFIG_HOME counts as unset, as the XDG rules say).
 std::string DefaultProfilePath() {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (configHome && configHome[0] == '/') {
-    base = configHome;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home && home[0] ? home : g_get_home_dir()) + "/.config";
-  }
-  return base + "/orvalie/win.ini";
+  if (configHome && configHome[0] == '/') return std::string(configHome) + "/orvalie/win.ini";
+  const std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + "/.config/orvalie/win.ini";
 }
+
+// A settings file is a few hundred bytes. One larger than this is not
+// read at all (its settings are the defaults) and never replaced, so that
+// a save cannot cut off what lies beyond the bound.
+constexpr std::size_t LargestProfileFile = std::size_t{1} << 20;
 
 struct FileText {
   bool Exists = false;
@@ -58,43 +76,122 @@ struct FileText {
   std::string Text;
 };
 
+bool ReadAtMost(int fd, std::size_t limit, std::string& text) {
+  char chunk[65536];
+  for (;;) {
+    const ssize_t count = read(fd, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) return true;
+    text.append(chunk, static_cast<std::size_t>(count));
+    if (text.size() > limit) return false;
+  }
+}
+
+bool IsSmallRegularFile(const struct stat& status) {
+  return S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= LargestProfileFile;
+}
+
+// Only a regular file is read. Anything else is not even opened (opening
+// a serial line or a tape has effects of its own), and the opening does
+// not block, so that a FIFO or a device that takes the file's place in
+// between cannot hold the process; such a file exists but cannot be read,
+// and is never replaced.
 FileText ReadWhole(const std::string& path) {
   FileText file;
-  gchar* contents = nullptr;
-  gsize length = 0;
-  GError* error = nullptr;
-  if (g_file_get_contents(path.c_str(), &contents, &length, &error)) {
-    file.Exists = file.Readable = true;
-    file.Text.assign(contents, length);
-    g_free(contents);
-  } else {
-    file.Exists = !g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
-    g_error_free(error);
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0 && !IsSmallRegularFile(status)) {
+    file.Exists = true;
+    return file;
   }
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    file.Exists = errno != ENOENT;
+    return file;
+  }
+  file.Exists = true;
+  if (fstat(fd, &status) == 0 && IsSmallRegularFile(status)) {
+    file.Readable = ReadAtMost(fd, LargestProfileFile, file.Text);
+  }
+  close(fd);
+  if (!file.Readable) file.Text.clear();
   return file;
+}
+
+// Where a save goes: the path, or through symbolic links (relative ones
+// and chains too) the file they lead to, so that a link into a dotfiles
+// folder stays a link. A link that leads nowhere gives the missing file
+// it names.
+struct SaveTarget {
+  std::string Path;
+  bool ThroughLink = false;
+  bool Resolved = true;  // false for a loop of links
+};
+
+std::string FolderOf(const std::string& path) {
+  gchar* folder = g_path_get_dirname(path.c_str());
+  std::string result = folder;
+  g_free(folder);
+  return result;
+}
+
+SaveTarget FollowLinks(const std::string& path) {
+  constexpr int MostLinks = 40;  // the kernel's own limit
+  SaveTarget target{path};
+  for (int hop = 0; hop <= MostLinks; ++hop) {
+    struct stat status;
+    if (lstat(target.Path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+    char link[PATH_MAX];
+    const ssize_t length = readlink(target.Path.c_str(), link, sizeof link);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof link) break;
+    const std::string next(link, static_cast<std::size_t>(length));
+    target.Path = next[0] == '/' ? next : FolderOf(target.Path) + "/" + next;
+    target.ThroughLink = true;
+  }
+  target.Resolved = false;
+  return target;
 }
 
 // A file without any write permission bit is read-only, for root as well
 // (as the read-only attribute is on Windows).
 bool MayReplace(const std::string& path, int& mode) {
   struct stat status;
-  if (g_stat(path.c_str(), &status) != 0) return false;
+  if (stat(path.c_str(), &status) != 0) return false;
   mode = static_cast<int>(status.st_mode & 0777);
-  return (status.st_mode & 0222) != 0 && g_access(path.c_str(), W_OK) == 0;
+  return (status.st_mode & 0222) != 0 && access(path.c_str(), W_OK) == 0;
 }
 
-bool ReplaceWhole(const std::string& path, const std::string& text, int mode) {
-  gchar* directory = g_path_get_dirname(path.c_str());
-  const bool haveDirectory = g_mkdir_with_parents(directory, 0700) == 0;
-  g_free(directory);
-  if (!haveDirectory) return false;
-  GError* error = nullptr;
-  const auto flags =
-      static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
-  if (g_file_set_contents_full(path.c_str(), text.data(), static_cast<gssize>(text.size()), flags, mode, &error)) {
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t count = write(fd, text.data() + done, text.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    done += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+// Writes a new file beside the old one and renames it over it: a crash
+// leaves the old file or the new one. The new file gets the old one's
+// mode whatever the umask. The folder is made only for the profile's own
+// place; a link's target folder must exist.
+bool ReplaceWhole(const std::string& path, const std::string& text, int mode, bool makeFolder) {
+  const std::string folder = FolderOf(path);
+  if (makeFolder && g_mkdir_with_parents(folder.c_str(), 0700) != 0) return false;
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool written = fchmod(fd, static_cast<mode_t>(mode)) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
+  written = close(fd) == 0 && written;
+  if (written && rename(temporary.c_str(), path.c_str()) == 0) {
+    if (const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+      fsync(folderFd);
+      close(folderFd);
+    }
     return true;
   }
-  g_error_free(error);
+  unlink(temporary.c_str());
   return false;
 }
 
@@ -149,13 +246,16 @@ int GetProfileText(const char* section, const char* key, const char* defaultText
 bool WriteProfileText(const char* section, const char* key, const char* value) {
   if (!section) return false;
   const std::string path = posix::ProfilePath();
-  const FileText old = ReadWhole(path);
+  if (path.empty()) return false;
+  const SaveTarget target = FollowLinks(path);
+  if (!target.Resolved) return false;
+  const FileText old = ReadWhole(target.Path);
   int mode = 0600;
-  if (old.Exists && (!old.Readable || !MayReplace(path, mode))) return false;
+  if (old.Exists && (!old.Readable || !MayReplace(target.Path, mode))) return false;
   const std::string text = !key     ? ini::WithoutSection(old.Text, section)
                            : !value ? ini::WithoutKey(old.Text, section, key)
                                     : ini::WithValue(old.Text, section, key, value);
-  return ReplaceWhole(path, text, mode);
+  return ReplaceWhole(target.Path, text, mode, !target.ThroughLink);
 }
 
 }  // namespace fw

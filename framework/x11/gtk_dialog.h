@@ -17,6 +17,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/dialog_templates/compiled_templates.h"
@@ -45,6 +46,11 @@ struct GtkDialogControl {
   const dialog_templates::DialogControlTemplate* Template = nullptr;
   GtkWidget* Widget = nullptr;  // a GtkLabel, GtkEntry, GtkButton, GtkFrame or GtkSeparator
   TRect Pixels;                 // where it sits on the dialog's GtkFixed
+  // The last text set and what the widget shows of it: the same, but for
+  // bytes that are not UTF-8, which GTK cannot show. While the widget
+  // shows that, reading it gives the bytes set.
+  std::string SetBytes;
+  std::string Shown;
 };
 
 struct GtkDialogView {

@@ -1,8 +1,10 @@
 // The texts of a GTK dialog's controls (SetDlgItemText, GetDlgItemText).
 //
-// Texts are UTF-8 both ways. Reading copies at most size - 1 bytes and
-// never cuts a character in two (a field's "é" is kept whole or not at
-// all); an unknown dialog or control reads as empty.
+// Texts are UTF-8 both ways, but for a text set with bytes that are not
+// UTF-8: the widget shows it with U+FFFD in their place and, unless it was
+// edited, reads back as the bytes set. Reading copies at most size - 1
+// bytes and never cuts a character in two (a field's "é" is kept whole or
+// not at all); an unknown dialog or control reads as empty.
 #include <cstring>
 #include <string>
 
@@ -39,17 +41,23 @@ void SetWidgetText(GtkWidget* widget, const char* text) {
   }
 }
 
-// The length of the longest run of whole characters within limit bytes.
+// The length of the longest run of whole characters within limit bytes;
+// a byte that begins no whole character counts alone.
 std::size_t WholeCharactersWithin(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text.size();
-  const char* start = text.c_str();
-  const char* end = start;
-  while (*end) {
-    const char* next = g_utf8_next_char(end);
-    if (static_cast<std::size_t>(next - start) > limit) break;
-    end = next;
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const char* at = text.data() + end;
+    const auto left = static_cast<gssize>(text.size() - end);
+    const gunichar character = g_utf8_get_char_validated(at, left);
+    const std::size_t length =
+        character == static_cast<gunichar>(-1) || character == static_cast<gunichar>(-2)
+            ? 1
+            : static_cast<std::size_t>(g_utf8_next_char(at) - at);
+    if (end + length > limit) break;
+    end += length;
   }
-  return static_cast<std::size_t>(end - start);
+  return end;
 }
 
 }  // namespace
@@ -64,7 +72,11 @@ using namespace fw::x11::detail;
 void SetControlText(WindowHandle dialog, int controlId, const char* text) {
   GtkDialogRecord* record = FindRunningDialog(dialog);
   if (GtkDialogControl* control = record ? record->FindControl(controlId) : nullptr) {
-    SetWidgetText(control->Widget, text ? text : "");
+    control->SetBytes = text ? text : "";
+    gchar* shown = g_utf8_make_valid(control->SetBytes.c_str(), -1);
+    control->Shown = shown;
+    g_free(shown);
+    SetWidgetText(control->Widget, control->Shown.c_str());
   }
 }
 
@@ -72,7 +84,9 @@ void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) 
   if (!buffer || size <= 0) return;
   GtkDialogRecord* record = FindRunningDialog(dialog);
   const GtkDialogControl* control = record ? record->FindControl(controlId) : nullptr;
-  const std::string text = control ? WidgetText(control->Widget) : std::string();
+  std::string text = control ? WidgetText(control->Widget) : std::string();
+  // A field the user left as it was gives back the bytes it was given.
+  if (control && text == control->Shown) text = control->SetBytes;
   const std::size_t count = WholeCharactersWithin(text, static_cast<std::size_t>(size) - 1);
   std::memcpy(buffer, text.data(), count);
   buffer[count] = '\0';

@@ -208,7 +208,7 @@ void BuildDialogWindow(GtkDialogRecord& record, const DialogTemplate& dialogTemp
     // widgets, in the style their window gives them.
     gtk_widget_show(widget);
     gtk_fixed_put(GTK_FIXED(view.Fixed), widget, 0, 0);
-    view.Controls.push_back({&control, widget, {}});
+    view.Controls.push_back({&control, widget, {}, {}, {}});
     if (KindOf(control) == ControlKind::DefaultPushButton) {
       gtk_widget_set_can_default(widget, TRUE);
     }

@@ -217,6 +217,7 @@ int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle ins
   guint signalWatch = 0;
   if (const int signalFd = TerminationSignalFd(); signalFd >= 0) {
     signalWatch = g_unix_fd_add(signalFd, G_IO_IN, OnTerminationSignal, &record);
+    WatchTerminationSignals();
   }
 
   TMessage init{record.View.Handle, Wm::InitDialog, 0, reinterpret_cast<LParam>(&dialog), 0};

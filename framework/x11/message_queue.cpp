@@ -43,6 +43,7 @@ void ServeTerminationSignal() {
 }
 
 void Gather() {
+  WatchTerminationSignals();
   ServeTerminationSignal();
   if (IsConnected()) ReadPendingEvents();
 }

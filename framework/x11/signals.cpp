@@ -11,8 +11,13 @@ namespace fw::x11 {
 namespace {
 
 int Pipe[2] = {-1, -1};
+volatile sig_atomic_t LoopWatches = 0;
 
 void OnTerminationSignal(int signalNumber) {
+  // Before a loop waits on the pipe nothing would see the byte, and the
+  // start may be blocked (a display that never answers): end at once.
+  // Nothing is drawn yet, and the X server frees what the process held.
+  if (!LoopWatches) _exit(0);
   const int saved = errno;
   const char byte = static_cast<char>(signalNumber);
   // A full pipe already says that a signal came.
@@ -31,6 +36,8 @@ void InstallTerminationSignals() {
   action.sa_flags = SA_RESTART;
   for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) sigaction(signalNumber, &action, nullptr);
 }
+
+void WatchTerminationSignals() { LoopWatches = 1; }
 
 int TerminationSignalFd() { return Pipe[0]; }
 

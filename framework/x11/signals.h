@@ -1,12 +1,16 @@
-// SIGTERM, SIGINT and SIGHUP on the native saver: the handlers only write
-// a byte to a pipe, so that the loop that waits on the X connection (or
-// GTK's main loop, in the settings dialog) sees them and ends cleanly.
+// SIGTERM, SIGINT and SIGHUP on the native saver: once a loop waits on
+// the pipe (the one that waits on the X connection, or GTK's main loop in
+// the settings dialog) the handlers only write a byte to it, so that the
+// loop sees them and ends cleanly; before that, they end the process at
+// once with status 0.
 #pragma once
 
 namespace fw::x11 {
 
 // Installs the handlers once; the process entry calls it first thing.
 void InstallTerminationSignals();
+// From now on a loop waits on the pipe; for the rest of the process.
+void WatchTerminationSignals();
 // The pipe's read end, to wait on with poll() or a GLib watch.
 int TerminationSignalFd();
 // Empties the pipe; true when a termination signal arrived since the

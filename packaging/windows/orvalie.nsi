@@ -6,6 +6,7 @@
 ;   VERSION_QUAD  the same with four numbers, for the version resource
 ;   SAVER         the built Orvalie.scr
 ;   ICON          the saver's icon
+;   LICENSE       the licence text (the MIT licence), shown as a page
 ;   OUTFILE       the installer to write
 ; Our own texts are in strings_fr.nsh (UTF-8); the pages' common texts come
 ; from NSIS's French language file.
@@ -15,8 +16,8 @@ ManifestSupportedOS all
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 
-!ifndef VERSION | VERSION_QUAD | SAVER | ICON | OUTFILE
-  !error "orvalie.nsi needs VERSION, VERSION_QUAD, SAVER, ICON and OUTFILE (-D...)"
+!ifndef VERSION | VERSION_QUAD | SAVER | ICON | LICENSE | OUTFILE
+  !error "orvalie.nsi needs VERSION, VERSION_QUAD, SAVER, ICON, LICENSE and OUTFILE (-D...)"
 !endif
 
 !include MUI2.nsh
@@ -37,6 +38,7 @@ BrandingText "Orvalie ${VERSION}"
 !define MUI_ABORTWARNING
 !define MUI_WELCOMEPAGE_TEXT "$(WELCOME_TEXT)"
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH

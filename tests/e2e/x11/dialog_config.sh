@@ -11,62 +11,10 @@
 set -euo pipefail
 # shellcheck source=../../harness/native.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
+# shellcheck source=../../harness/dialog.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/dialog.bash"
 
-CAPTION="Écran de veille Orvalie"
-SECTION=Ecrandeveille_Sorbel
-DIALOG_PID=
-DIALOG_WINDOW=
-
-[ -x "${ORVALIE_BIN:-}" ] || e2e_fail "ORVALIE_BIN is not an executable"
-ORVALIE_ARTIFACTS=${ORVALIE_ARTIFACTS:-$(mktemp -d)}
-rm -rf "$ORVALIE_ARTIFACTS"
-mkdir -p "$ORVALIE_ARTIFACTS"
-# No Wine profile here; the settings live in a scratch folder.
-E2E_KEEP_SETTINGS=1
-export XDG_CONFIG_HOME="$ORVALIE_ARTIFACTS/config"
-INI="$XDG_CONFIG_HOME/orvalie/win.ini"
-
-cleanup() {
-  [ -z "$DIALOG_PID" ] || kill -9 "$DIALOG_PID" 2>/dev/null || true
-  e2e_cleanup
-}
-trap cleanup EXIT
-e2e_ensure_display
-
-start_dialog() {
-  [ -z "$DIALOG_PID" ] || e2e_fail "a dialog is already running"
-  "$ORVALIE_BIN" "$@" >>"$ORVALIE_ARTIFACTS/orvalie.log" 2>&1 &
-  DIALOG_PID=$!
-  e2e_note "started orvalie $* (pid $DIALOG_PID)"
-}
-
-# Waits for the dialog's window to be shown and to have the keyboard focus.
-wait_dialog() {
-  local deadline=$(($(date +%s) + 20)) window
-  while [ "$(date +%s)" -lt $deadline ]; do
-    kill -0 "$DIALOG_PID" 2>/dev/null || e2e_fail "orvalie ended before showing its dialog"
-    window=$(xdotool search --onlyvisible --pid "$DIALOG_PID" --name "^$CAPTION\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ]; then
-      DIALOG_WINDOW=$window
-      return 0
-    fi
-    sleep 0.1
-  done
-  e2e_fail "no focused window titled \"$CAPTION\" within 20 s"
-}
-
-# Fails unless orvalie ends within SECONDS with status 0.
-expect_exit_0() {
-  local seconds=$1 status=0
-  local deadline=$(($(date +%s) + seconds))
-  while kill -0 "$DIALOG_PID" 2>/dev/null; do
-    [ "$(date +%s)" -lt $deadline ] || e2e_fail "orvalie did not end within $seconds s"
-    sleep 0.05
-  done
-  wait "$DIALOG_PID" || status=$?
-  DIALOG_PID=
-  [ "$status" = 0 ] || e2e_fail "orvalie ended with status $status, expected 0"
-}
+dialog_setup
 
 # A picture of the whole screen, and one of the dialog with the window
 # manager's frame (the parent window openbox puts around it).
@@ -79,23 +27,6 @@ dialog_screenshot() {
     e2e_fail "could not take a picture of the dialog"
   e2e_note "picture of the dialog $ORVALIE_ARTIFACTS/$name.png"
 }
-
-setting() {
-  awk -v section="$SECTION" -v key="$1" '
-    { sub(/\r$/, "") }
-    /^\[/ { inside = ($0 == "[" section "]"); next }
-    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1; exit }
-    END { exit found ? 0 : 1 }' "$INI"
-}
-
-expect_setting() {
-  local actual
-  actual=$(setting "$1") || e2e_fail "win.ini has no $1"
-  [ "$actual" = "$2" ] || e2e_fail "win.ini has $1=\"$actual\", expected \"$2\""
-}
-
-# Types into the focused field, replacing its selected text.
-type_text() { xdotool type --delay 20 -- "$1"; }
 
 # --- A first save makes a private folder and file --------------------------
 e2e_note "case: Enter on a first start"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The XScreenSaver description parses, offers the five settings with the
 # dialog's defaults, and every option it can write, at each end of its
-# slider, is one that orvalie takes: it runs in the host's window without a
+# slider or spin button, is one that orvalie takes: it runs in the host's window without a
 # word on stderr and ends with status 0 on SIGTERM. An option orvalie does
 # not know draws a word that names it, and a setting without its value
 # status 2, so that "takes" means something.
@@ -21,29 +21,31 @@ xpath() {
 [ "$(xpath /screensaver/command/@arg)" = --root ] || e2e_fail "the command does not pass --root"
 [ -n "$(xpath /screensaver/_description)" ] || e2e_fail "no description"
 
-# id, the default the dialog shows, and the slider's bounds when they are
-# fixed by the setting itself (- when they are a choice).
-settings="vitesse 30 - -
-nombre 20 1 50
-rotation-a 3 - -
-rotation-b 2 - -
-nbsec0cpu 0 0 -"
+# id, its control, the default the dialog shows, and the control's bounds
+# when they are fixed by the setting itself (- when they are a choice).
+# The cut-off is a spin button: it takes exact seconds, up to the longest
+# cut-off the saver's clock counts.
+settings="vitesse slider 30 - -
+nombre slider 20 1 50
+rotation-a slider 3 - -
+rotation-b slider 2 - -
+nbsec0cpu spinbutton 0 0 4294967"
 [ "$(xpath 'count(/screensaver//*[@arg])')" = 6 ] ||
   e2e_fail "the description has other options than --root and the five settings"
 
 samples=()
 every_slider_moved=
-while read -r id default least most; do
+while read -r id control default least most; do
   option="/screensaver/number[@id='$id']"
-  [ "$(xpath "$option/@type")" = slider ] || e2e_fail "$id is not a slider"
+  [ "$(xpath "$option/@type")" = "$control" ] || e2e_fail "$id is not a $control"
   arg=$(xpath "$option/@arg")
   [ "$arg" = "-$id %" ] || e2e_fail "$id writes '$arg', expected '-$id %'"
   low=$(xpath "$option/@low") high=$(xpath "$option/@high")
   [ "$(xpath "$option/@default")" = "$default" ] || e2e_fail "$id's default is not $default"
-  [ "$least" = - ] || [ "$low" = "$least" ] || e2e_fail "$id's slider starts at $low, expected $least"
-  [ "$most" = - ] || [ "$high" = "$most" ] || e2e_fail "$id's slider ends at $high, expected $most"
+  [ "$least" = - ] || [ "$low" = "$least" ] || e2e_fail "$id's $control starts at $low, expected $least"
+  [ "$most" = - ] || [ "$high" = "$most" ] || e2e_fail "$id's $control ends at $high, expected $most"
   if [ "$default" -lt "$low" ] || [ "$default" -gt "$high" ]; then
-    e2e_fail "$id's default $default is outside its slider, $low to $high"
+    e2e_fail "$id's default $default is outside its $control, $low to $high"
   fi
   samples+=("${arg/\%/$low}" "${arg/\%/$high}")
   every_slider_moved="$every_slider_moved ${arg/\%/$high}"
