@@ -12,6 +12,7 @@
 
 #include "framework/backend.h"
 #include "framework/constants.h"
+#include "framework/program.h"
 #include "framework/system.h"
 #include "framework/window_rules/default_processing.h"
 #include "framework/x11/display.h"
@@ -68,7 +69,7 @@ void SetTitle(::Window xid, const std::string& title) {
   XStoreName(display, xid, title.c_str());
   XChangeProperty(display, xid, InternAtom("_NET_WM_NAME"), InternAtom("UTF8_STRING"), 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
-  XClassHint hint{const_cast<char*>("orvalie"), const_cast<char*>("Orvalie")};
+  XClassHint hint{const_cast<char*>(ProgramName()), const_cast<char*>(SaverProgramFacts().ClassName)};
   XSetClassHint(display, xid, &hint);
   Atom deleteWindow = InternAtom("WM_DELETE_WINDOW");
   XSetWMProtocols(display, xid, &deleteWindow, 1);

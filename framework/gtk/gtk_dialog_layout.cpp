@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "framework/x11/gtk_dialog_state.h"
+#include "framework/gtk/gtk_dialog_state.h"
 
-namespace fw::x11 {
+namespace fw::gtk {
 
 TRect DialogUnitsToPixels(const TRect& units, DialogBaseUnits base) {
   // MulDiv rounds half away from zero.
@@ -29,9 +29,9 @@ TRect DialogUnitsToPixels(const TRect& units, DialogBaseUnits base) {
           scale(units.bottom, base.Y, 8)};
 }
 
-}  // namespace fw::x11
+}  // namespace fw::gtk
 
-namespace fw::x11::detail {
+namespace fw::gtk::detail {
 
 namespace {
 
@@ -232,4 +232,4 @@ void BuildDialogWindow(GtkDialogRecord& record, const DialogTemplate& dialogTemp
   }
 }
 
-}  // namespace fw::x11::detail
+}  // namespace fw::gtk::detail
