@@ -25,8 +25,6 @@ namespace fw::gtk::detail {
 
 namespace {
 
-constexpr std::uint16_t ButtonClicked = 0;  // BN_CLICKED
-
 std::vector<GtkDialogRecord*>& RunningDialogs() {
   static std::vector<GtkDialogRecord*> running;  // innermost last
   return running;
@@ -35,10 +33,6 @@ std::vector<GtkDialogRecord*>& RunningDialogs() {
 std::function<void()>& ShownHandler() {
   static std::function<void()> handler;
   return handler;
-}
-
-WParam CommandParam(int id, std::uint16_t code) {
-  return static_cast<WParam>(static_cast<std::uint16_t>(id)) | (static_cast<WParam>(code) << 16);
 }
 
 void EndLoop(GtkDialogRecord& record) {
@@ -67,7 +61,7 @@ struct ButtonPress {
 
 void OnButtonClicked(GtkButton*, gpointer data) {
   const auto* press = static_cast<const ButtonPress*>(data);
-  Deliver(*press->Record, Wm::Command, CommandParam(press->Id, ButtonClicked), 0);
+  Deliver(*press->Record, Wm::Command, MakeWParam(press->Id, Bn::Clicked), 0);
 }
 
 gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
@@ -77,7 +71,7 @@ gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
 
 gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
   if (event->keyval != GDK_KEY_Escape) return FALSE;
-  Deliver(*static_cast<GtkDialogRecord*>(data), Wm::Command, CommandParam(Id::Cancel, ButtonClicked), 0);
+  Deliver(*static_cast<GtkDialogRecord*>(data), Wm::Command, MakeWParam(Id::Cancel, Bn::Clicked), 0);
   return TRUE;
 }
 

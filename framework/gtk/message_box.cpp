@@ -12,16 +12,12 @@ namespace fw::gtk {
 
 namespace {
 
-constexpr std::uint32_t IconMask = 0x00F0;
-constexpr std::uint32_t IconQuestion = 0x0020;
-constexpr std::uint32_t IconInformation = 0x0040;
-
 GtkMessageType MessageTypeOf(std::uint32_t flags) {
-  switch (flags & IconMask) {
+  switch (flags & Mb::IconMask) {
     case Mb::IconError: return GTK_MESSAGE_ERROR;
     case Mb::IconWarning: return GTK_MESSAGE_WARNING;
-    case IconQuestion: return GTK_MESSAGE_QUESTION;
-    case IconInformation: return GTK_MESSAGE_INFO;
+    case Mb::IconQuestion: return GTK_MESSAGE_QUESTION;
+    case Mb::IconInformation: return GTK_MESSAGE_INFO;
     default: return GTK_MESSAGE_OTHER;
   }
 }

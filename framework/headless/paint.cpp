@@ -30,7 +30,7 @@ bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
     whole = ClientRect(*record);
   }
   State().InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : whole, erase});
-  return window_rules::Invalidate(Native(), window, DesktopWindow(), rect, erase);
+  return window_rules::Invalidate(Native(), window, rect, erase);
 }
 
 }  // namespace fw

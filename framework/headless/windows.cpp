@@ -74,13 +74,9 @@ class HeadlessWindows final : public window_rules::NativeWindows {
  public:
   window_rules::WindowRecord* FindLive(WindowHandle window) override { return FindLiveRecord(window); }
 
-  std::vector<window_rules::WindowRecord*> LiveWindows() override {
-    std::vector<window_rules::WindowRecord*> live;
-    for (const auto& record : State().Windows) {
-      if (!record->Destroyed) live.push_back(record.get());
-    }
-    return live;
-  }
+  std::vector<window_rules::WindowRecord*> LiveWindows() override { return State().Windows.LiveRecords(); }
+  WindowHandle Desktop() override { return DesktopHandle; }
+  TRect DesktopRect() override { return {0, 0, State().DesktopWidth, State().DesktopHeight}; }
 
   window_rules::WindowRecord& AddRecord() override {
     auto record = std::make_unique<WindowRecord>();
@@ -227,16 +223,7 @@ using namespace fw::headless::detail;
 
 WindowHandle DesktopWindow() { return DesktopHandle; }
 
-bool GetWindowRectangle(WindowHandle window, TRect& rect) {
-  if (window == DesktopHandle) {
-    rect = {0, 0, State().DesktopWidth, State().DesktopHeight};
-    return true;
-  }
-  const WindowRecord* record = FindLiveRecord(window);
-  if (!record) return false;
-  rect = record->Rect;
-  return true;
-}
+bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules::GetRect(Native(), window, rect); }
 
 bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
                        std::uint32_t flags) {

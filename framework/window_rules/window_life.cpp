@@ -176,12 +176,23 @@ void NoteNewRect(NativeWindows& native, WindowRecord& record, const TRect& rect)
   SendPosition(native, record, rect, moved, sized);
 }
 
-bool Invalidate(NativeWindows& native, WindowHandle window, WindowHandle desktop, const TRect* rect, bool erase) {
+bool GetRect(NativeWindows& native, WindowHandle window, TRect& rect) {
+  if (window == native.Desktop()) {
+    rect = native.DesktopRect();
+    return true;
+  }
+  const WindowRecord* record = native.FindLive(window);
+  if (!record) return false;
+  rect = record->Rect;
+  return true;
+}
+
+bool Invalidate(NativeWindows& native, WindowHandle window, const TRect* rect, bool erase) {
   if (!window) {
     for (WindowRecord* record : native.LiveWindows()) AddInvalid(native, *record, rect, erase);
     return true;
   }
-  if (window == desktop) return true;
+  if (window == native.Desktop()) return true;
   WindowRecord* record = native.FindLive(window);
   if (!record) return false;
   AddInvalid(native, *record, rect, erase);

@@ -33,6 +33,10 @@ class NativeWindows {
   // creation order.
   virtual WindowRecord* FindLive(WindowHandle window) = 0;
   virtual std::vector<WindowRecord*> LiveWindows() = 0;
+  // The handle that stands for the desktop (GetDesktopWindow) and its
+  // rectangle, the screen's.
+  virtual WindowHandle Desktop() = 0;
+  virtual TRect DesktopRect() = 0;
 
   // A new record in the table with a handle of its own and nothing else.
   virtual WindowRecord& AddRecord() = 0;
@@ -85,9 +89,11 @@ bool SetPosition(NativeWindows& native, WindowHandle window, WindowHandle insert
 // window): WM_MOVE and WM_SIZE for what changed.
 void NoteNewRect(NativeWindows& native, WindowRecord& record, const TRect& rect);
 
+// GetWindowRect; false for a window that is gone.
+bool GetRect(NativeWindows& native, WindowHandle window, TRect& rect);
 // InvalidateRect: no window, every window; the desktop takes nothing; false
 // for a window that is gone. A hidden window collects no invalid region.
-bool Invalidate(NativeWindows& native, WindowHandle window, WindowHandle desktop, const TRect* rect, bool erase);
+bool Invalidate(NativeWindows& native, WindowHandle window, const TRect* rect, bool erase);
 void AddInvalid(NativeWindows& native, WindowRecord& record, const TRect* rect, bool erase);
 // The whole client area, which also drops what lay outside it.
 void InvalidateWholeClient(NativeWindows& native, WindowRecord& record, bool erase);

@@ -82,6 +82,14 @@ class WindowTable {
     }
     return owned;
   }
+  // Every live record, in creation order.
+  std::vector<WindowRecord*> LiveRecords() const {
+    std::vector<WindowRecord*> live;
+    for (const auto& record : Table) {
+      if (!record->Destroyed) live.push_back(record.get());
+    }
+    return live;
+  }
   typename Records::const_iterator begin() const { return Table.begin(); }
   typename Records::const_iterator end() const { return Table.end(); }
   void Clear() { Table.clear(); }
