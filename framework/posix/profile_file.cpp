@@ -24,6 +24,7 @@
 #include "framework/posix/ini_text.h"
 #include "framework/posix/profile_path.h"
 #include "framework/profile.h"
+#include "framework/program.h"
 
 namespace fw {
 namespace {
@@ -56,13 +57,13 @@ std::string HomeFolder() {
   return {};
 }
 
-// $XDG_CONFIG_HOME/orvalie/win.ini, ~/.config/orvalie/win.ini without it
+// $XDG_CONFIG_HOME/<program>/win.ini, ~/.config/<program>/win.ini without it
 // (a relative XDG_CONFIG_HOME counts as unset, as the XDG rules say).
 std::string DefaultProfilePath() {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome && configHome[0] == '/') return std::string(configHome) + "/orvalie/win.ini";
+  if (configHome && configHome[0] == '/') return std::string(configHome) + "/" + ProgramName() + "/win.ini";
   const std::string home = HomeFolder();
-  return home.empty() ? std::string() : home + "/.config/orvalie/win.ini";
+  return home.empty() ? std::string() : home + "/.config/" + ProgramName() + "/win.ini";
 }
 
 // A settings file is a few hundred bytes. One larger than this is not

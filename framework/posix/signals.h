@@ -1,11 +1,11 @@
-// SIGTERM, SIGINT and SIGHUP on the native saver: once a loop waits on
-// the pipe (the one that waits on the X connection, or GTK's main loop in
+// SIGTERM, SIGINT and SIGHUP on the Linux savers: once a loop waits on
+// the pipe (the one that waits on the display, or GTK's main loop in
 // the settings dialog) the handlers only write a byte to it, so that the
 // loop sees them and ends cleanly; before that, they end the process at
 // once with status 0.
 #pragma once
 
-namespace fw::x11 {
+namespace fw::posix {
 
 // Installs the handlers once; the process entry calls it first thing.
 void InstallTerminationSignals();
@@ -17,4 +17,4 @@ int TerminationSignalFd();
 // last call.
 bool TakeTerminationSignal();
 
-}  // namespace fw::x11
+}  // namespace fw::posix
