@@ -208,7 +208,7 @@ int RunModalDialog(TDialog& dialog, const char* templateName, WindowHandle owner
   guint signalWatch = 0;
   if (const int signalFd = posix::TerminationSignalFd(); signalFd >= 0) {
     signalWatch = g_unix_fd_add(signalFd, G_IO_IN, OnTerminationSignal, &record);
-    WatchTerminationSignals();
+    posix::WatchTerminationSignals();
   }
 
   TMessage init{record.View.Handle, Wm::InitDialog, 0, reinterpret_cast<LParam>(&dialog), 0};

@@ -43,7 +43,7 @@ void ServeTerminationSignal() {
 }
 
 void Gather() {
-  WatchTerminationSignals();
+  posix::WatchTerminationSignals();
   ServeTerminationSignal();
   if (IsConnected()) ReadPendingEvents();
 }
