@@ -14,10 +14,8 @@
 //   the new one WM_ACTIVATEAPP(1) when no window was active, then
 //   WM_ACTIVATE(WA_ACTIVE). Hiding or destroying the active window only
 //   leaves no window active; no deactivation message is sent.
-// - SetWindowPosition sends WM_MOVE unless SWP_NOMOVE and WM_SIZE unless
-//   SWP_NOSIZE, whether or not the values changed (PositionMessages::Always;
-//   Windows sends them only for what changed). WM_WINDOWPOSCHANGED is not
-//   sent; other z-order requests than the top and activation by
+// - SetWindowPosition sends WM_MOVE and WM_SIZE only for what changed, as
+//   Windows does. WM_WINDOWPOSCHANGED is not sent; other z-order requests than the top and activation by
 //   SetWindowPos are ignored.
 // - Default processing (DefWindowProc, window_rules/default_processing.h)
 //   logs every message that reaches it first; a dialog window's goes to
@@ -35,9 +33,6 @@ namespace fw::headless::detail {
 namespace {
 
 const WindowHandle DesktopHandle = reinterpret_cast<WindowHandle>(std::uintptr_t{0x10000});
-
-// Where the headless SetWindowPosition keeps to what it has always done.
-constexpr window_rules::PositionMessages PositionMessages = window_rules::PositionMessages::Always;
 
 void Activate(WindowHandle window) {
   const WindowHandle previous = State().ActiveWindow;
@@ -214,7 +209,7 @@ bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules:
 bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
                        std::uint32_t flags) {
   State().WindowPositionLog.push_back({window, insertAfter, x, y, width, height, flags});
-  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags, PositionMessages);
+  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags);
 }
 
 WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {

@@ -151,7 +151,7 @@ bool Show(NativeWindows& native, WindowHandle window, int showCommand) {
 }
 
 bool SetPosition(NativeWindows& native, WindowHandle window, WindowHandle insertAfter, int x, int y, int width,
-                 int height, std::uint32_t flags, PositionMessages messages) {
+                 int height, std::uint32_t flags) {
   WindowRecord* record = native.FindLive(window);
   if (!record) return false;
   const TRect old = record->Rect;
@@ -162,11 +162,7 @@ bool SetPosition(NativeWindows& native, WindowHandle window, WindowHandle insert
                             size ? height : static_cast<std::int32_t>(old.Height()));
   const bool raise = !(flags & Swp::NoZOrder) && insertAfter == nullptr;
   if (!native.Place(*record, rect, raise)) return true;
-  if (messages == PositionMessages::Always) {
-    SendPosition(native, *record, rect, move, size);
-  } else {
-    NoteNewRect(native, *record, rect);
-  }
+  NoteNewRect(native, *record, rect);
   return true;
 }
 

@@ -16,15 +16,6 @@
 
 namespace fw::window_rules {
 
-// Which WM_MOVE and WM_SIZE a new place or size sends.
-enum class PositionMessages {
-  // Only for what changed, as Windows does (SetWindowPos finds the place
-  // or size unchanged and WM_WINDOWPOSCHANGED's default sends nothing for it).
-  OnChange,
-  // WM_MOVE unless SWP_NOMOVE and WM_SIZE unless SWP_NOSIZE, changed or not.
-  Always,
-};
-
 class NativeWindows {
  public:
   virtual ~NativeWindows() = default;
@@ -82,9 +73,11 @@ void Destroy(NativeWindows& native, WindowHandle window);
 // the window was visible before.
 bool Show(NativeWindows& native, WindowHandle window, int showCommand);
 // SetWindowPos: place and size as the flags say; with neither
-// SWP_NOZORDER nor an insert-after window, raised to the top.
+// SWP_NOZORDER nor an insert-after window, raised to the top. WM_MOVE and
+// WM_SIZE only for what changed, as Windows does (WM_WINDOWPOSCHANGED's
+// default processing sends nothing for an unchanged place or size).
 bool SetPosition(NativeWindows& native, WindowHandle window, WindowHandle insertAfter, int x, int y, int width,
-                 int height, std::uint32_t flags, PositionMessages messages);
+                 int height, std::uint32_t flags);
 // A place and size the window system reports (a host resized its
 // window): WM_MOVE and WM_SIZE for what changed.
 void NoteNewRect(NativeWindows& native, WindowRecord& record, const TRect& rect);

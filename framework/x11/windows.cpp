@@ -26,9 +26,6 @@
 namespace fw::x11 {
 namespace {
 
-// SetWindowPos sends WM_MOVE and WM_SIZE as Windows does.
-constexpr window_rules::PositionMessages PositionMessages = window_rules::PositionMessages::OnChange;
-
 window_rules::WindowClasses& Classes() {
   static auto* classes = new window_rules::WindowClasses;
   return *classes;
@@ -257,7 +254,7 @@ bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules:
 
 bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
                        std::uint32_t flags) {
-  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags, PositionMessages);
+  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags);
 }
 
 // X has no dialog-class window titled "Desktop" to own the settings

@@ -15,7 +15,6 @@
 
 namespace {
 
-using fw::window_rules::PositionMessages;
 using fw::window_rules::WindowRecord;
 
 std::vector<std::string>* Journal = nullptr;
@@ -93,7 +92,6 @@ std::string Message(const char* name, std::uint32_t message) { return std::strin
 
 struct PlaceCase {
   const char* Name;
-  PositionMessages Choice;
   fw::TRect Wanted;
   std::uint32_t Flags;
   std::vector<std::uint32_t> Expected;
@@ -101,13 +99,13 @@ struct PlaceCase {
 
 class SetPositionTest : public WindowLifeTest, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(SetPositionTest, SendsMoveAndSizeAsTheChoiceSays) {
+TEST_P(SetPositionTest, SendsMoveAndSizeForWhatChanged) {
   const PlaceCase& c = GetParam();
   NotingWindow object("w");
   const fw::WindowHandle handle = Native.Add(object).Handle;
   const fw::TRect& w = c.Wanted;
   ASSERT_TRUE(fw::window_rules::SetPosition(Native, handle, nullptr, w.left, w.top, static_cast<int>(w.Width()),
-                                            static_cast<int>(w.Height()), c.Flags | fw::Swp::NoZOrder, c.Choice));
+                                            static_cast<int>(w.Height()), c.Flags | fw::Swp::NoZOrder));
   std::vector<std::string> expected{"w place"};
   for (const std::uint32_t message : c.Expected) expected.push_back(Message("w", message));
   EXPECT_EQ(Seen, expected);
@@ -120,19 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SetPositionTest,
     ::testing::Values(
         // What Windows does (checked under Wine): nothing for what did not change.
-        PlaceCase{"OnChangeSame", PositionMessages::OnChange, Same, 0, {}},
-        PlaceCase{"OnChangeMoved", PositionMessages::OnChange, Moved, 0, {fw::Wm::Move}},
-        PlaceCase{"OnChangeSized", PositionMessages::OnChange, Sized, 0, {fw::Wm::Size}},
-        PlaceCase{"AlwaysSame", PositionMessages::Always, Same, 0, {fw::Wm::Move, fw::Wm::Size}},
-        PlaceCase{"AlwaysNoMove", PositionMessages::Always, Same, fw::Swp::NoMove, {fw::Wm::Size}},
-        PlaceCase{"AlwaysNoSize", PositionMessages::Always, Same, fw::Swp::NoSize, {fw::Wm::Move}}),
+        PlaceCase{"Same", Same, 0, {}},
+        PlaceCase{"Moved", Moved, 0, {fw::Wm::Move}},
+        PlaceCase{"Sized", Sized, 0, {fw::Wm::Size}},
+        PlaceCase{"MovedButNoMove", Moved, fw::Swp::NoMove, {}},
+        PlaceCase{"SizedButNoSize", Sized, fw::Swp::NoSize, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WindowLifeTest, AWindowThatKeepsItsPlaceHearsNothingAndStaysWhereItIs) {
   NotingWindow object("host");
   WindowRecord& record = Native.Add(object);
   Native.KeepsPlace = true;
-  ASSERT_TRUE(fw::window_rules::SetPosition(Native, record.Handle, nullptr, 0, 0, 800, 600, 0, PositionMessages::Always));
+  ASSERT_TRUE(fw::window_rules::SetPosition(Native, record.Handle, nullptr, 0, 0, 800, 600, 0));
   EXPECT_EQ(Seen, (std::vector<std::string>{"host place raised"}));
   EXPECT_EQ(record.Rect, Same);
 }

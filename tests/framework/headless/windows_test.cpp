@@ -186,13 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Neither", fw::Swp::NoSize | fw::Swp::NoMove, Ids{}, {1, 2, 31, 42}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(HeadlessTest, SetWindowPositionSendsSizeEvenWhenTheSizeStaysTheSame) {
+// As on Windows (checked under Wine): an unchanged place or size sends nothing.
+TEST_F(HeadlessTest, SetWindowPositionSendsNothingForAnUnchangedPlaceAndSize) {
   RecordingWindow window;
   PlacePopup(window, 0, 0, 30, 40);
   ASSERT_TRUE(window.Create());
   window.Received.clear();
   EXPECT_TRUE(fw::SetWindowPosition(window.GetHandle(), nullptr, 0, 0, 30, 40, fw::Swp::NoZOrder));
-  EXPECT_EQ(CountOf(window.Received, fw::Wm::Size), 1);
+  EXPECT_EQ(CountOf(window.Received, fw::Wm::Size), 0);
+  EXPECT_EQ(CountOf(window.Received, fw::Wm::Move), 0);
 }
 
 TEST_F(HeadlessTest, DestructionDestroysOwnedWindowsFirstThenSendsDestroyAndNcDestroy) {
