@@ -5,6 +5,8 @@
 //   --window-id ID           draw into that window (decimal or 0x hex)
 //   -vitesse N, -nombre N, -rotation-a N, -rotation-b N, -nbsec0cpu N
 //                            (one dash or two) settings for this run only
+//   --help, -h, --version    usage or version on standard output, and
+//                            nothing else (one dash or two)
 // The settings options and their values are taken out of the command
 // line. The host options stay in it, so that "--root -c" still runs the
 // saver (it is not "-c"), while "-c" alone opens the settings dialog.
@@ -31,6 +33,8 @@ struct StartOptions {
   // Settings texts that stand in for the stored ones: key -> text.
   std::map<std::string, std::string> Settings;
   std::vector<std::string> Warnings;  // one line each, for stderr
+  bool Help = false;                  // print the usage and end
+  bool Version = false;               // print the version and end
   std::string Error;                  // a misused option: status 2
 };
 

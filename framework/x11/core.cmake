@@ -14,10 +14,15 @@ target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/key_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/saver_presence.cpp
   ${CMAKE_CURRENT_LIST_DIR}/signals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stay_on_top.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/windows.cpp
 )
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/usage.cpp TARGET_DIRECTORY framework PROPERTIES
+  COMPILE_DEFINITIONS "ORVALIE_VERSION=\"${PROJECT_VERSION}\"")
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11)
 
 # main(), kept out of the library so that only the saver has it; test

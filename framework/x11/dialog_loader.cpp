@@ -12,12 +12,14 @@
 #include "framework/constants.h"
 #include "framework/dialog_templates/compiled_templates.h"
 #include "framework/system.h"
+#include "framework/x11/dialog_loader.h"
 #include "framework/x11/dialog_module.h"
 
 namespace fw::x11 {
 namespace {
 
 const DialogModule* Loaded = nullptr;
+bool FailedToShow = false;
 
 std::string ExecutableFolder() {
   char path[PATH_MAX];
@@ -49,6 +51,9 @@ const DialogModule* LoadModule() {
 }
 
 }  // namespace
+
+bool ADialogFailedToShow() { return FailedToShow; }
+
 }  // namespace fw::x11
 
 namespace fw::backend {
@@ -58,7 +63,10 @@ int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle ins
   // Looked up here so that the executable holds the templates the module reads.
   if (!dialog_templates::FindDialogTemplate(templateName)) return -1;
   const x11::DialogModule* module = x11::LoadModule();
-  return module ? module->RunModalDialog(dialog, templateName, owner) : -1;
+  // -1, as DialogBoxParam says it: the dialog was never shown.
+  const int result = module ? module->RunModalDialog(dialog, templateName, owner) : -1;
+  if (result == -1) x11::FailedToShow = true;
+  return result;
 }
 
 void EndModalDialog(WindowHandle dialog, int result) {

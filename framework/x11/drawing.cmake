@@ -5,5 +5,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/../posix/posix.cmake)
 
 target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scratch_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/visual_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_pixels.cpp
 )

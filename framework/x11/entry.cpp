@@ -11,8 +11,10 @@
 #include "framework/posix/profile_path.h"
 #include "framework/startup.h"
 #include "framework/x11/command_line.h"
+#include "framework/x11/dialog_loader.h"
 #include "framework/x11/host_window.h"
 #include "framework/x11/signals.h"
+#include "framework/x11/usage.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const fw::x11::StartOptions options = fw::x11::ReadStartOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
   for (const std::string& warning : options.Warnings) std::fprintf(stderr, "orvalie: %s\n", warning.c_str());
+  // Asked how to run it: an answer, and no window, no display.
+  if (options.Help || options.Version) {
+    std::fputs(options.Help ? fw::x11::UsageText() : fw::x11::VersionText(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   if (!options.Error.empty()) {
     std::fprintf(stderr, "orvalie: %s\n", options.Error.c_str());
     return BadOptionStatus;
@@ -44,5 +51,6 @@ int main(int argc, char** argv) {
   }
   for (const auto& [key, text] : options.Settings) fw::posix::SetProfileOverride(key, text);
   fw::RecordStartup(nullptr, fw::Sw::ShowDefault, ProgramText(argv[0], options.ProgramWords));
-  return fw::RunSaverMain(argc, argv);
+  const int status = fw::RunSaverMain(argc, argv);
+  return fw::x11::ADialogFailedToShow() ? 1 : status;
 }

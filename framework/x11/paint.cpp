@@ -58,7 +58,16 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 }  // namespace
 
 void AddInvalid(WindowRecord& record, const TRect* rect, bool erase) {
-  if (record.Visible) record.Region.Add(rect, record.ClientRect(), erase);
+  if (record.Visible && !record.HiddenByHost) record.Region.Add(rect, record.ClientRect(), erase);
+}
+
+void NoteMappedByHost(WindowRecord& record, bool mapped) {
+  record.HiddenByHost = !mapped;
+  if (mapped) {
+    AddInvalid(record, nullptr, true);
+  } else {
+    Validate(record);
+  }
 }
 
 void Validate(WindowRecord& record) { record.Region.Clear(); }

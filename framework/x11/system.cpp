@@ -4,6 +4,10 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "framework/system.h"
 #include "framework/x11/display.h"
 #include "framework/x11/input_grab.h"
@@ -25,10 +29,15 @@ std::uint32_t TickCount() {
 // processor.
 void SetProcessIdlePriority() { setpriority(PRIO_PROCESS, 0, 19); }
 
+// A sandbox may refuse the policy: the saver then runs at nice 19 only,
+// which still takes a share of a busy processor, and says so.
 void SetThreadLowestPriority() {
   sched_param parameters{};
   parameters.sched_priority = 0;
-  sched_setscheduler(0, SCHED_IDLE, &parameters);
+  if (sched_setscheduler(0, SCHED_IDLE, &parameters) != 0) {
+    std::fprintf(stderr, "orvalie: cannot take the idle scheduling policy (%s); running at nice 19 only\n",
+                 std::strerror(errno));
+  }
 }
 
 int ShowMouseCursor(bool show) { return x11::ChangeCursorCount(show); }

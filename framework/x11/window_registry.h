@@ -32,6 +32,9 @@ struct WindowRecord {
   WindowHandle Owner = nullptr;
   TRect Rect;  // screen coordinates for a top-level window, the parent's for a child
   bool Visible = false;
+  // A host's window that its host unmapped (a preview pane hidden): no
+  // paints until it maps it again.
+  bool HiddenByHost = false;
   bool Destroyed = false;
   bool BeingDestroyed = false;
   window_rules::InvalidRegion Region;
@@ -69,6 +72,9 @@ LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam =
 void AddInvalid(WindowRecord& record, const TRect* rect, bool erase);
 void Validate(WindowRecord& record);
 void ValidateHandle(WindowHandle window);
+// The host mapped (shown) or unmapped its window: mapped again, it is
+// painted whole.
+void NoteMappedByHost(WindowRecord& record, bool mapped);
 
 // Records a size or place the server reports (a host resizing its
 // window): WM_MOVE and WM_SIZE when it changed.

@@ -18,6 +18,9 @@
 #include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/message_queue.h"
+#include "framework/x11/saver_presence.h"
+#include "framework/x11/stay_on_top.h"
+#include "framework/x11/visual_format.h"
 #include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
@@ -115,6 +118,7 @@ void AdoptHostWindow(WindowRecord& record) {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(Connection(), record.Xid, &attributes)) {
     record.Rect = {0, 0, attributes.width, attributes.height};
+    record.HiddenByHost = attributes.map_state == IsUnmapped;
   }
   XSelectInput(Connection(), record.Xid, ExposureMask | StructureNotifyMask);
 }
@@ -143,6 +147,8 @@ void Retire(WindowRecord& record) {
     XDestroyWindow(Connection(), record.Xid);
     XFlush(Connection());
   }
+  if (record.Foreign) LeaveHostWindow(record.Xid);
+  StopStayingOnTop(record.Xid);
   record.Destroyed = true;
   record.Visible = false;
   record.Object = nullptr;
@@ -238,8 +244,11 @@ WindowHandle CreateWindowFor(TWindow& window, const std::string& className, Inst
   record.Object = &window;
   if (IsFullScreenSurface(record) && HostWindow() && !HostWindowTaken()) {
     AdoptHostWindow(record);
+    LeaveUnlessPictureCanShow(record.Xid);
   } else {
+    if (IsFullScreenSurface(record)) LeaveUnlessPictureCanShow(Root());
     record.Xid = MakeXWindow(record);
+    if (IsFullScreenSurface(record)) ClaimSaverPresenceOrLeave(record.Xid);
     SetTitle(record.Xid, window.GetTitle());
     ApplyCursor(record);
   }
@@ -303,10 +312,14 @@ bool ShowWindowHandle(WindowHandle window, int showCommand) {
       XMapRaised(display, record->Xid);
       AwaitMapped(record->Xid);
     }
-    if (IsFullScreenSurface(*record) && !record->Foreign) TakeInput(*record);
+    if (IsFullScreenSurface(*record) && !record->Foreign) {
+      TakeInput(*record);
+      StayOnTop(record->Xid);
+    }
     AddInvalid(*record, nullptr, true);
   } else {
     GiveBackInput(*record);
+    StopStayingOnTop(record->Xid);
     if (!record->Foreign) XUnmapWindow(display, record->Xid);
     Validate(*record);
   }
