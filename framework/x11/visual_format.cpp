@@ -89,7 +89,9 @@ PixelFormat FormatOfWindow(unsigned long window) {
 void LeaveUnlessPictureCanShow(unsigned long window) {
   const PixelFormat format = FormatOfWindow(window);
   if (format.HasMasks) return;
-  std::fprintf(stderr, "orvalie: the window's visual (%s, depth %d) cannot show the picture: it needs TrueColor or DirectColor\n",
+  std::fprintf(stderr,
+               "orvalie: the window's visual (%s, depth %d) cannot show the picture: it needs TrueColor or "
+               "DirectColor\n",
                ClassName(VisualClass(static_cast<const Visual*>(format.Visual))), format.Depth);
   std::exit(1);
 }
@@ -120,7 +122,9 @@ XImage* ConvertedImage(Display* display, const PixelFormat& format, cairo_surfac
   const int stride = cairo_image_surface_get_stride(source);
   const int bytesPerPixel = image->bits_per_pixel / 8;
   for (unsigned row = 0; row < height; ++row) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(area.top + static_cast<std::int32_t>(row)) * stride) + area.left;
+    const auto sourceRow = static_cast<std::ptrdiff_t>(area.top) + static_cast<std::ptrdiff_t>(row);
+    const unsigned char* line = pixels + sourceRow * stride;
+    const auto* from = reinterpret_cast<const std::uint32_t*>(line) + area.left;
     auto* to = reinterpret_cast<unsigned char*>(image->data) + static_cast<std::ptrdiff_t>(row) * image->bytes_per_line;
     for (unsigned column = 0; column < width; ++column, to += bytesPerPixel) {
       const std::uint32_t word = from[column];
@@ -133,7 +137,9 @@ XImage* ConvertedImage(Display* display, const PixelFormat& format, cairo_surfac
           break;
         }
         case 3:
-          for (int byte = 0; byte < 3; ++byte) to[little ? byte : 2 - byte] = static_cast<unsigned char>(value >> (8 * byte));
+          for (int byte = 0; byte < 3; ++byte) {
+            to[little ? byte : 2 - byte] = static_cast<unsigned char>(value >> (8 * byte));
+          }
           break;
         default: {
           const auto whole = static_cast<std::uint32_t>(value);

@@ -118,8 +118,9 @@ void PutConvertedImage(unsigned long window, cairo_surface_t* image, const TRect
 void PutPlainImage(unsigned long window, cairo_surface_t* image, const TRect& area, TPoint point) {
   Display* display = Connection();
   const WindowTarget& target = TargetFor(window);
-  XImage* header = XCreateImage(display, static_cast<Visual*>(target.Format.Visual), static_cast<unsigned>(target.Format.Depth),
-                                ZPixmap, 0, reinterpret_cast<char*>(cairo_image_surface_get_data(image)),
+  XImage* header = XCreateImage(display, static_cast<Visual*>(target.Format.Visual),
+                                static_cast<unsigned>(target.Format.Depth), ZPixmap, 0,
+                                reinterpret_cast<char*>(cairo_image_surface_get_data(image)),
                                 static_cast<unsigned>(cairo_image_surface_get_width(image)),
                                 static_cast<unsigned>(cairo_image_surface_get_height(image)), 32,
                                 cairo_image_surface_get_stride(image));
