@@ -9,14 +9,20 @@ namespace {
 // rates share "Rotations", which holds both; a rate given alone takes the
 // other from the default text.
 constexpr fw::TCommandLineSetting CommandLineSettings[] = {
-    {"vitesse", VitesseSetting.Name},
-    {"nombre", NombreSetting.Name},
-    {"rotation-a", RotationsSetting.Name, 0, RotationsSetting.DefaultText},
-    {"rotation-b", RotationsSetting.Name, 1, RotationsSetting.DefaultText},
-    {"nbsec0cpu", NbSec0CpuSetting.Name},
+    {"vitesse", VitesseSetting.Name, -1, VitesseSetting.DefaultText, "depth speed"},
+    {"nombre", NombreSetting.Name, -1, NombreSetting.DefaultText, "number of leaves, 1 to 50"},
+    {"rotation-a", RotationsSetting.Name, 0, RotationsSetting.DefaultText, "turn in the leaf's plane, degrees a frame"},
+    {"rotation-b", RotationsSetting.Name, 1, RotationsSetting.DefaultText, "tilt of the leaf's plane, degrees a frame"},
+    {"nbsec0cpu", NbSec0CpuSetting.Name, -1, NbSec0CpuSetting.DefaultText,
+     "seconds of animation before it stops drawing, 0 for never"},
 };
 
-constexpr fw::TProgramFacts Facts{"orvalie", "Orvalie", CommandLineSettings};
+constexpr char Summary[] =
+    "Leaves coming toward the viewer, a screen saver. Started alone it covers\n"
+    "the screen and ends at the first pointer movement, button or key; -c or\n"
+    "/c alone opens its settings dialog.\n";
+
+constexpr fw::TProgramFacts Facts{"orvalie", "Orvalie", Summary, CommandLineSettings};
 
 }  // namespace
 

@@ -17,12 +17,14 @@ struct TCommandLineSetting {
   // come from the options of the same key given with it or else from
   // DefaultText.
   int Word = -1;
-  const char* DefaultText = nullptr;
+  const char* DefaultText = nullptr;  // the key's default text
+  const char* Help = "";              // for --help: what the value is
 };
 
 struct TProgramFacts {
   const char* Name;       // lower case: messages' prefix, the settings folder
   const char* ClassName;  // the window class a desktop groups its windows by
+  const char* Summary;    // for --help: what the program is and does, lines of text
   std::span<const TCommandLineSetting> CommandLineSettings;
 };
 

@@ -5,6 +5,7 @@
 #                                   start both, export DISPLAY; the options
 #                                   go to Xvfb (-ac lets other users in)
 #   xsession_stop                   end both (safe to call twice)
+# XSESSION_DEPTH picks the screen's depth (default 24).
 #
 # Wine needs a window manager to destroy a closing window promptly, as a
 # desktop has one; without it a closing saver lingers about 2 s.
@@ -19,7 +20,7 @@ xsession_start() {
   number_file=$(mktemp)
   # -displayfd: Xvfb picks the first free display and writes its number
   # once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$number_file" \
+  Xvfb -displayfd 3 -screen 0 "${size}x${XSESSION_DEPTH:-24}" -nolisten tcp "$@" 3>"$number_file" \
     >/dev/null 2>&1 &
   XSESSION_XVFB_PID=$!
   local tries=0

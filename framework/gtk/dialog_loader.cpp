@@ -14,12 +14,14 @@
 #include "framework/dialog_templates/compiled_templates.h"
 #include "framework/program.h"
 #include "framework/system.h"
+#include "framework/gtk/dialog_loader.h"
 #include "framework/gtk/dialog_module.h"
 
 namespace fw::gtk {
 namespace {
 
 const DialogModule* Loaded = nullptr;
+bool FailedToShow = false;
 
 // The module once loaded, or at once when its objects are part of the
 // executable; null before that.
@@ -58,6 +60,9 @@ const DialogModule* LoadModule() {
 }
 
 }  // namespace
+
+bool ADialogFailedToShow() { return FailedToShow; }
+
 }  // namespace fw::gtk
 
 namespace fw::backend {
@@ -67,7 +72,10 @@ int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle ins
   // Looked up here so that the executable holds the templates the module reads.
   if (!dialog_templates::FindDialogTemplate(templateName)) return -1;
   const gtk::DialogModule* module = gtk::LoadModule();
-  return module ? module->RunModalDialog(dialog, templateName, owner) : -1;
+  // -1, as DialogBoxParam says it: the dialog was never shown.
+  const int result = module ? module->RunModalDialog(dialog, templateName, owner) : -1;
+  if (result == -1) gtk::FailedToShow = true;
+  return result;
 }
 
 void EndModalDialog(WindowHandle dialog, int result) {

@@ -3,6 +3,11 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/program.h"
 #include "framework/system.h"
 
 namespace fw {
@@ -21,10 +26,15 @@ std::uint32_t TickCount() {
 // processor.
 void SetProcessIdlePriority() { setpriority(PRIO_PROCESS, 0, 19); }
 
+// A sandbox may refuse the policy: the saver then runs at nice 19 only,
+// which still takes a share of a busy processor, and says so.
 void SetThreadLowestPriority() {
   sched_param parameters{};
   parameters.sched_priority = 0;
-  sched_setscheduler(0, SCHED_IDLE, &parameters);
+  if (sched_setscheduler(0, SCHED_IDLE, &parameters) != 0) {
+    std::fprintf(stderr, "%s: cannot take the idle scheduling policy (%s); running at nice 19 only\n",
+                 ProgramName(), std::strerror(errno));
+  }
 }
 
 }  // namespace fw

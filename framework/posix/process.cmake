@@ -1,5 +1,8 @@
 # The process facilities of the Linux display backends (x11, and the ones
 # to come): termination signals through a pipe, the monotonic tick clock,
 # idle priority, the process entry but for the display's part, and the
-# program's settings options on the command line.
-orvalie_framework_sources(clock_priority command_line_settings process_entry signals)
+# program's settings options on the command line, and what --help and
+# --version print.
+orvalie_framework_sources(clock_priority command_line_settings process_entry signals usage)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/usage.cpp TARGET_DIRECTORY framework PROPERTIES
+  COMPILE_DEFINITIONS "ORVALIE_VERSION=\"${PROJECT_VERSION}\"")

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/posix/usage.h"
+
 namespace fw::posix {
 
 // What the arguments gave, as the display backend read them.
@@ -18,12 +20,18 @@ struct StartArguments {
   std::map<std::string, std::string> Settings;
   std::vector<std::string> Warnings;  // one line each, for stderr
   std::string Error;                  // a misused option: status 2
+  bool Help = false;                  // --help, -h: print the usage and end
+  bool Version = false;               // --version: print the version and end
 };
 
 using ReadArguments = StartArguments (*)(const std::vector<std::string>& arguments);
 
-// main(): warnings and the error go to stderr after the program's name.
-// The entry is the program's (SaverMain), named by the caller.
-int RunSaverProcess(int argc, char** argv, ReadArguments read, int (*entry)(int, char**));
+// main(): warnings and the error go to stderr after the program's name;
+// asked for help or the version, it answers on stdout and opens nothing.
+// The entry is the program's (SaverMain), named by the caller. The status
+// is 1 when a dialog could not be shown (no display, no dialog module),
+// though the program, as on Windows, returns 0 however its dialog went.
+int RunSaverProcess(int argc, char** argv, ReadArguments read, const HostOptionsUsage& hostUsage,
+                    int (*entry)(int, char**));
 
 }  // namespace fw::posix

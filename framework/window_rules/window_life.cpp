@@ -48,7 +48,7 @@ void SendPosition(NativeWindows& native, WindowRecord& record, const TRect& rect
   record.Rect = rect;
   const WindowHandle window = record.Handle;
   const bool sizeChanged = rect.Width() != old.Width() || rect.Height() != old.Height();
-  if (sizeChanged && record.Visible) InvalidateWholeClient(native, record, true);
+  if (sizeChanged && record.Visible && native.Drawable(record)) InvalidateWholeClient(native, record, true);
   if (sendMove) Send(native, window, Wm::Move, 0, ClientOriginParam(record));
   if (!sendSize) return;
   if (const WindowRecord* current = native.FindLive(window)) {
@@ -196,7 +196,9 @@ bool Invalidate(NativeWindows& native, WindowHandle window, const TRect* rect, b
 }
 
 void AddInvalid(NativeWindows& native, WindowRecord& record, const TRect* rect, bool erase) {
-  if (record.Visible && record.Region.Add(rect, record.ClientRect(), erase)) native.Invalidated();
+  if (record.Visible && native.Drawable(record) && record.Region.Add(rect, record.ClientRect(), erase)) {
+    native.Invalidated();
+  }
 }
 
 void InvalidateWholeClient(NativeWindows& native, WindowRecord& record, bool erase) {

@@ -49,6 +49,12 @@ class NativeWindows {
   virtual void Retire(WindowRecord& record) = 0;
   // A window's invalid region grew: there is a paint to serve.
   virtual void Invalidated() {}
+  // False while the window system keeps a shown window from being seen (a
+  // host hid its window): it then collects no invalid region.
+  virtual bool Drawable(const WindowRecord& record) {
+    (void)record;
+    return true;
+  }
 };
 
 // A rectangle at (x, y) of that size, negative sizes counting as 0 and

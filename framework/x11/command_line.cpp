@@ -36,6 +36,14 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
       options.ProgramWords.push_back(word);
       continue;
     }
+    if (name == "help" || name == "h") {
+      options.Help = true;
+      continue;
+    }
+    if (name == "version") {
+      options.Version = true;
+      continue;
+    }
     const TCommandLineSetting* setting = posix::CommandLineSettings::Find(name);
     if (name == "window-id" || setting) {
       if (i + 1 >= arguments.size()) {

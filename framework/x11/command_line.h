@@ -4,6 +4,8 @@
 //                            XSCREENSAVER_WINDOW, or on the root window
 //   --window-id ID           draw into that window (decimal or 0x hex)
 //   the program's settings options (posix/command_line_settings.h)
+//   --help, -h, --version    usage or version on standard output, and
+//                            nothing else (one dash or two)
 // The settings options and their values are taken out of the command
 // line. The host options stay in it, so that "--root -c" still runs the
 // saver (it is not "-c"), while "-c" alone opens the settings dialog.

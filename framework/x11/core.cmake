@@ -7,7 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../window_rules/window_rules.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../posix/process.cmake)
 
 orvalie_framework_sources(command_line cursor display event_translation host_window
-  input_grab key_codes message_queue paint windows)
+  input_grab key_codes message_queue paint saver_presence stay_on_top windows)
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11)
 
 # main(), kept out of the library so that only the saver has it; test

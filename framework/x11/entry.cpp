@@ -14,10 +14,17 @@ namespace {
 fw::posix::StartArguments ReadArguments(const std::vector<std::string>& arguments) {
   const fw::x11::StartOptions options = fw::x11::ReadStartOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
   fw::posix::StartArguments read = options;
-  if (read.Error.empty() && options.Host) fw::x11::UseHostWindow(*options.Host, read.Error);
+  const bool answered = read.Help || read.Version;  // opens no display
+  if (read.Error.empty() && !answered && options.Host) fw::x11::UseHostWindow(*options.Host, read.Error);
   return read;
 }
 
+constexpr fw::posix::HostOptionsUsage HostUsage{
+    "[--root | --window-id ID]",
+    "  --root            draw into the window named by XSCREENSAVER_WINDOW,\n"
+    "                    or on the root window when it is unset\n"
+    "  --window-id ID    draw into the window ID (decimal, or hex with 0x)\n"};
+
 }  // namespace
 
-int main(int argc, char** argv) { return fw::posix::RunSaverProcess(argc, argv, ReadArguments, SaverMain); }
+int main(int argc, char** argv) { return fw::posix::RunSaverProcess(argc, argv, ReadArguments, HostUsage, SaverMain); }

@@ -8,6 +8,10 @@
 //   Expose                the window's invalid region, so WM_PAINT follows
 //   ConfigureNotify       WM_MOVE and WM_SIZE when they changed
 //   DestroyNotify         the window's destruction (a host closed it)
+//   MapNotify, UnmapNotify  a host's window shown or hidden: paints
+//                         stop while it is hidden
+//   the root's children   mapped or restacked: the saver raised again
+//                         (stay_on_top.h)
 //   WM_DELETE_WINDOW      WM_SYSCOMMAND SC_CLOSE (the close box)
 // and the releases as the matching up messages.
 #include "framework/x11/event_translation.h"
@@ -16,6 +20,7 @@
 #include "framework/x11/display.h"
 #include "framework/x11/key_codes.h"
 #include "framework/x11/message_queue.h"
+#include "framework/x11/stay_on_top.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
 
@@ -105,6 +110,7 @@ void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) 
 }
 
 void TranslateEvent(const XEvent& event) {
+  if (TakeStackingEvent(event)) return;
   WindowRecord* record = FindLiveRecordOf(event.xany.window);
   if (!record) return;
   switch (event.type) {
@@ -134,6 +140,10 @@ void TranslateEvent(const XEvent& event) {
       break;
     case DestroyNotify:
       if (event.xdestroywindow.window == record->Xid) NoteDestroyedByServer(*record);
+      break;
+    case MapNotify:
+    case UnmapNotify:
+      if (record->Foreign && event.xany.window == record->Xid) NoteMappedByHost(*record, event.type == MapNotify);
       break;
     case ClientMessage:
       if (static_cast<Atom>(event.xclient.data.l[0]) == InternAtom("WM_DELETE_WINDOW")) {

@@ -36,4 +36,10 @@ bool UseHostWindow(const HostWindowRequest& request, std::string& error) {
 
 unsigned long HostWindow() { return Host; }
 
+void LeaveHostWindow(unsigned long window) {
+  if (!window || !IsConnected() || window != Root()) return;
+  XClearWindow(Connection(), window);
+  XFlush(Connection());
+}
+
 }  // namespace fw::x11

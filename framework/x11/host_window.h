@@ -18,5 +18,8 @@ namespace fw::x11 {
 bool UseHostWindow(const HostWindowRequest& request, std::string& error);
 // The host window, or 0 outside embedded mode.
 unsigned long HostWindow();
+// The saver is done with the host's window. The root window has no host
+// to repaint it: it gets its own background back, the desktop's colour.
+void LeaveHostWindow(unsigned long window);
 
 }  // namespace fw::x11

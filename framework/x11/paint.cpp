@@ -9,6 +9,7 @@
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
 #include "framework/system.h"
+#include "framework/window_rules/window_life.h"
 #include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 
@@ -56,6 +57,15 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 };
 
 }  // namespace
+
+void NoteMappedByHost(WindowRecord& record, bool mapped) {
+  record.HiddenByHost = !mapped;
+  if (mapped && record.Visible) {
+    window_rules::InvalidateWholeClient(Native(), record, true);
+  } else {
+    record.Region.Clear();
+  }
+}
 
 void ValidateHandle(WindowHandle window) {
   if (WindowRecord* record = FindLiveRecord(window)) record->Region.Clear();

@@ -1,14 +1,13 @@
-#include "framework/program.h"
 #include "framework/x11/window_pixels.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <cstdio>
 #include <map>
 
 #include "framework/cairo/window_dc.h"
 #include "framework/x11/display.h"
+#include "framework/x11/visual_format.h"
 #include "framework/x11/xlib.h"
 
 namespace fw::x11 {
@@ -76,7 +75,7 @@ cairo_surface_t* MakeSharedImage(int width, int height) {
 // What copying to a window needs, found once per window.
 struct WindowTarget {
   GC Context = nullptr;
-  int Depth = 24;
+  PixelFormat Format;
 };
 
 std::map<unsigned long, WindowTarget>& Targets() {
@@ -84,36 +83,41 @@ std::map<unsigned long, WindowTarget>& Targets() {
   return *targets;
 }
 
-// cairo's RGB24 pixels are 0x00RRGGBB words: the usual 24-bit TrueColor
-// layout. A window of another visual is told once, and drawn as if it had it.
-int DepthOfWindow(unsigned long window) {
-  XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(Connection(), window, &attributes)) return ScreenDepth();
-  static bool told = false;
-  const Visual* visual = attributes.visual;
-  const bool usual = visual && visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 &&
-                     visual->blue_mask == 0xFF && (attributes.depth == 24 || attributes.depth == 32);
-  if (!usual && !told) {
-    told = true;
-    std::fprintf(stderr, "%s: the window's visual is not 24-bit TrueColor; colours may be wrong\n", ProgramName());
-  }
-  return attributes.depth;
-}
-
 const WindowTarget& TargetFor(unsigned long window) {
   WindowTarget& target = Targets()[window];
   if (!target.Context) {
     target.Context = XCreateGC(Connection(), window, 0, nullptr);
-    target.Depth = DepthOfWindow(window);
+    target.Format = FormatOfWindow(window);
   }
   return target;
+}
+
+// The area within the image: cairo's pixels are read only where they are.
+TRect WithinImage(cairo_surface_t* image, const TRect& area) {
+  return Intersection(area, {0, 0, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)});
+}
+
+// A window of another pixel format gets the area rebuilt in its format.
+void PutConvertedImage(unsigned long window, cairo_surface_t* image, const TRect& area, TPoint point) {
+  Display* display = Connection();
+  const WindowTarget& target = TargetFor(window);
+  const TRect inside = WithinImage(image, area);
+  if (inside.IsEmpty()) return;
+  XImage* converted = ConvertedImage(display, target.Format, image, inside);
+  if (!converted) return;
+  XPutImage(display, window, target.Context, converted, 0, 0, point.x + (inside.left - area.left),
+            point.y + (inside.top - area.top), static_cast<unsigned>(inside.Width()),
+            static_cast<unsigned>(inside.Height()));
+  XDestroyImage(converted);
+  XFlush(display);
 }
 
 void PutPlainImage(unsigned long window, cairo_surface_t* image, const TRect& area, TPoint point) {
   Display* display = Connection();
   const WindowTarget& target = TargetFor(window);
-  XImage* header = XCreateImage(display, ScreenVisual(), static_cast<unsigned>(target.Depth),
-                                ZPixmap, 0, reinterpret_cast<char*>(cairo_image_surface_get_data(image)),
+  XImage* header = XCreateImage(display, static_cast<Visual*>(target.Format.Visual),
+                                static_cast<unsigned>(target.Format.Depth), ZPixmap, 0,
+                                reinterpret_cast<char*>(cairo_image_surface_get_data(image)),
                                 static_cast<unsigned>(cairo_image_surface_get_width(image)),
                                 static_cast<unsigned>(cairo_image_surface_get_height(image)), 32,
                                 cairo_image_surface_get_stride(image));
@@ -142,8 +146,13 @@ bool IsSharedImage(cairo_surface_t* image) { return cairo_surface_get_user_data(
 void PutImage(unsigned long window, cairo_surface_t* image, const TRect& area, TPoint point) {
   if (!window || area.IsEmpty()) return;
   cairo_surface_flush(image);
+  if (!TargetFor(window).Format.SameAsCairo()) {
+    PutConvertedImage(window, image, area, point);
+    return;
+  }
   auto* segment = static_cast<SharedSegment*>(cairo_surface_get_user_data(image, &SegmentKey));
-  if (!segment) {
+  // A shared image has the screen's depth; a host's window may have another.
+  if (!segment || TargetFor(window).Format.Depth != ScreenDepth()) {
     PutPlainImage(window, image, area, point);
     return;
   }

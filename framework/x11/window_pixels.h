@@ -2,7 +2,8 @@
 // server offers MIT-SHM, in shared memory that the server reads itself,
 // so that copying it to a window (the paint's block transfer) sends no
 // pixels through the connection; otherwise in ordinary memory, copied
-// with XPutImage.
+// with XPutImage. A window whose pixel format is not cairo's gets the
+// pixels converted to it (visual_format.h), with XPutImage.
 #pragma once
 
 #include <cairo.h>

@@ -24,6 +24,9 @@ struct WindowRecord : window_rules::WindowRecord {
   // A window of another client that the saver draws into (a host's):
   // never destroyed, moved, grabbed or given a cursor by the saver.
   bool Foreign = false;
+  // A host's window that its host unmapped (a preview pane hidden): no
+  // paints until it maps it again.
+  bool HiddenByHost = false;
   // Keyboard and pointer are grabbed for this window.
   bool Grabbing = false;
   // What a paint that draws on the window itself (not by a block
@@ -50,6 +53,9 @@ WindowHandle DesktopHandle();
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
 
 void ValidateHandle(WindowHandle window);
+// The host mapped (shown) or unmapped its window: mapped again, it is
+// painted whole.
+void NoteMappedByHost(WindowRecord& record, bool mapped);
 
 // The server says the window is gone (a host destroyed it).
 void NoteDestroyedByServer(WindowRecord& record);

@@ -19,6 +19,9 @@
 #include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/message_queue.h"
+#include "framework/x11/saver_presence.h"
+#include "framework/x11/stay_on_top.h"
+#include "framework/x11/visual_format.h"
 #include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
@@ -92,6 +95,7 @@ void AdoptHostWindow(WindowRecord& record) {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(Connection(), record.Xid, &attributes)) {
     record.Rect = {0, 0, attributes.width, attributes.height};
+    record.HiddenByHost = attributes.map_state == IsUnmapped;
   }
   XSelectInput(Connection(), record.Xid, ExposureMask | StructureNotifyMask);
 }
@@ -129,9 +133,12 @@ class XWindows final : public window_rules::NativeWindows {
     WindowRecord& record = Of(base);
     if (IsFullScreenSurface(record) && HostWindow() && !HostWindowTaken()) {
       AdoptHostWindow(record);
+      LeaveUnlessPictureCanShow(record.Xid);
       return;
     }
+    if (IsFullScreenSurface(record)) LeaveUnlessPictureCanShow(Root());
     record.Xid = MakeXWindow(record);
+    if (IsFullScreenSurface(record)) ClaimSaverPresenceOrLeave(record.Xid);
     SetTitle(record.Xid, window.GetTitle());
     ApplyCursor(record);
   }
@@ -141,7 +148,10 @@ class XWindows final : public window_rules::NativeWindows {
     if (!record.Foreign) {
       XMapRaised(Connection(), record.Xid);
       AwaitMapped(record.Xid);
-      if (IsFullScreenSurface(record)) TakeInput(record);
+      if (IsFullScreenSurface(record)) {
+        TakeInput(record);
+        StayOnTop(record.Xid);
+      }
     }
     XFlush(Connection());
   }
@@ -149,6 +159,7 @@ class XWindows final : public window_rules::NativeWindows {
   void Unmap(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);
     GiveBackInput(record);
+    StopStayingOnTop(record.Xid);
     if (!record.Foreign) XUnmapWindow(Connection(), record.Xid);
     XFlush(Connection());
   }
@@ -165,6 +176,10 @@ class XWindows final : public window_rules::NativeWindows {
 
   void DestructionBegins(window_rules::WindowRecord& base) override { GiveBackInput(Of(base)); }
 
+  bool Drawable(const window_rules::WindowRecord& base) override {
+    return !static_cast<const WindowRecord&>(base).HiddenByHost;
+  }
+
   void Retire(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);
     GiveBackInput(record);
@@ -172,6 +187,8 @@ class XWindows final : public window_rules::NativeWindows {
       XDestroyWindow(Connection(), record.Xid);
       XFlush(Connection());
     }
+    if (record.Foreign) LeaveHostWindow(record.Xid);
+    StopStayingOnTop(record.Xid);
     record.Canvas.reset();
     ForgetWindowPixels(record.Xid);
     ForgetQueuedMessages(record.Handle);

@@ -3,9 +3,9 @@
 # "/c" shows it centred with the stored settings; what a user types,
 # confirmed with Enter, lands in $XDG_CONFIG_HOME/orvalie/win.ini (folder
 # 0700, file 0600, other lines kept); Escape, the close box and SIGTERM
-# leave the file byte for byte as it was; without a display it says so in
-# one line. The program ends with status 0 each time. Screenshots of the
-# dialog stay in the artifact folder.
+# leave the file byte for byte as it was. The program ends with status 0
+# each time (dialog_unavailable.sh: when the dialog cannot be shown).
+# Screenshots of the dialog stay in the artifact folder.
 #
 # ctest passes ORVALIE_BIN (the saver) and ORVALIE_ARTIFACTS.
 set -euo pipefail
@@ -93,12 +93,4 @@ for way in Escape close-box SIGTERM; do
   [ "$(md5sum <"$INI")" = "$before" ] || e2e_fail "ending with $way changed win.ini"
 done
 
-# --- No display ---------------------------------------------------------------
-e2e_note "case: no X display"
-status=0
-DISPLAY= "$ORVALIE_BIN" /c >"$ORVALIE_ARTIFACTS/no-display.out" 2>"$ORVALIE_ARTIFACTS/no-display.err" || status=$?
-[ "$status" = 0 ] || e2e_fail "without a display orvalie /c ended with status $status"
-[ "$(wc -l <"$ORVALIE_ARTIFACTS/no-display.err")" = 1 ] ||
-  e2e_fail "without a display orvalie /c said: $(cat "$ORVALIE_ARTIFACTS/no-display.err")"
-
-echo "settings dialog: 6 cases passed"
+echo "settings dialog: 5 cases passed"

@@ -3,9 +3,13 @@
 // a line on its standard input:
 //   resize W H   resize the window
 //   destroy      destroy the window (the saver in it must end)
+//   unmap, map   hide or show it again (a preview pane hidden and shown)
+//   raise        put it on top of its siblings
+//   cursor       give it a cursor of its own (the crosshair)
 //   quit         close the connection and end
 //   host_window [WIDTH HEIGHT [X Y]]
 #include <X11/Xlib.h>
+#include <X11/cursorfont.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +49,14 @@ int main(int argc, char** argv) {
       XResizeWindow(display, window, newWidth, newHeight);
     } else if (command == "destroy") {
       XDestroyWindow(display, window);
+    } else if (command == "unmap") {
+      XUnmapWindow(display, window);
+    } else if (command == "map") {
+      XMapWindow(display, window);
+    } else if (command == "raise") {
+      XRaiseWindow(display, window);
+    } else if (command == "cursor") {
+      XDefineCursor(display, window, XCreateFontCursor(display, XC_crosshair));
     } else if (command == "quit") {
       break;
     }

@@ -14,6 +14,7 @@ add_executable(x11_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/queue_wait_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saver_input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/saver_surface_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/visual_format_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_events_test.cpp
 )
 target_link_libraries(x11_core_tests PRIVATE
