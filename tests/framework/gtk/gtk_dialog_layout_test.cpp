@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/x11/gtk_dialog_fixture.h"
+#include "tests/framework/gtk/gtk_dialog_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/posix/signals.h"
-#include "tests/framework/x11/gtk_dialog_fixture.h"
+#include "tests/framework/gtk/gtk_dialog_fixture.h"
 
 namespace {
 
