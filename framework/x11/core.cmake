@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_X11 REQUIRED IMPORTED_TARGET GLOBAL x11 xext)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../window_rules/window_rules.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../input_messages/input_messages.cmake)
 
 target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
@@ -11,14 +12,13 @@ target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/event_translation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_grab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/key_codes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/signals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/windows.cpp
 )
-target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11)
+target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11 framework_input_messages)
 
 # main(), kept out of the library so that only the saver has it; test
 # executables bring their own.

@@ -1,0 +1,113 @@
+# Sourced by the Wayland tests: a private headless compositor.
+#
+#   sway_start OUTPUTS [CONFIG_LINE...]
+#        sway 1.7 headless with OUTPUTS outputs (HEADLESS-1 ...), a bar and
+#        no XWayland, as uid 65534 (sway refuses root) with a runtime
+#        folder of its own; exports WAYLAND_DISPLAY (the socket's absolute
+#        path, so root clients reach it) and SWAYSOCK
+#   weston_start [WIDTH HEIGHT]
+#        weston 10 headless as root (no layer shell, no seat); exports
+#        WAYLAND_DISPLAY
+#   compositor_stop     end it and remove its folder (safe to call twice)
+#   output_shot NAME FILE
+#        a PNG of one sway output (grim)
+#   pixel FILE X Y      the PNG's pixel as "R,G,B"
+
+COMPOSITOR_PID=
+COMPOSITOR_DIR=
+COMPOSITOR_USER=65534
+
+compositor_wait_for_socket() {
+  local tries=0
+  until [ -S "$1" ]; do
+    if ! kill -0 "$COMPOSITOR_PID" 2>/dev/null || [ $tries -ge 100 ]; then
+      echo "compositor: no socket $1" >&2
+      [ -f "$COMPOSITOR_DIR/log" ] && tail -n 20 "$COMPOSITOR_DIR/log" >&2
+      compositor_stop
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
+sway_start() {
+  local outputs=${1:-1}
+  [ $# -eq 0 ] || shift
+  COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-sway.XXXXXX)
+  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$COMPOSITOR_DIR"
+  chmod 0700 "$COMPOSITOR_DIR"
+  {
+    echo "xwayland disable"
+    echo "default_border none"
+    echo "output * background #204060 solid_color"
+    echo "bar {"
+    echo "  position top"
+    echo "  status_command echo orvalie"
+    echo "  colors {"
+    echo "    background #d02020"
+    echo "  }"
+    echo "}"
+    local line
+    for line in "$@"; do echo "$line"; done
+  } >"$COMPOSITOR_DIR/config"
+  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$COMPOSITOR_DIR/config"
+  setpriv --reuid="$COMPOSITOR_USER" --regid="$COMPOSITOR_USER" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_HEADLESS_OUTPUTS="$outputs" \
+    sway -c "$COMPOSITOR_DIR/config" >"$COMPOSITOR_DIR/log" 2>&1 &
+  COMPOSITOR_PID=$!
+  compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" || return 1
+  local tries=0
+  until SWAYSOCK=$(compgen -G "$COMPOSITOR_DIR/sway-ipc.*.sock") && [ -S "$SWAYSOCK" ]; do
+    if [ $tries -ge 100 ]; then
+      echo "compositor: sway gave no IPC socket" >&2
+      compositor_stop
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  export SWAYSOCK
+  export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
+  # The bar is a client of its own: wait until it shows.
+  tries=0
+  until swaymsg -t get_bar_config bar-0 >/dev/null 2>&1 && pgrep -P "$COMPOSITOR_PID" swaybar >/dev/null; do
+    [ $tries -ge 50 ] && break
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  sleep 0.3
+}
+
+weston_start() {
+  local width=${1:-1024} height=${2:-768}
+  COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-weston.XXXXXX)
+  chmod 0700 "$COMPOSITOR_DIR"
+  env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
+    weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
+    --socket=wayland-1 --idle-time=0 >"$COMPOSITOR_DIR/log" 2>&1 &
+  COMPOSITOR_PID=$!
+  compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" || return 1
+  export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
+}
+
+compositor_stop() {
+  if [ -n "$COMPOSITOR_PID" ]; then
+    kill "$COMPOSITOR_PID" 2>/dev/null || true
+    wait "$COMPOSITOR_PID" 2>/dev/null || true
+  fi
+  COMPOSITOR_PID=
+  [ -n "$COMPOSITOR_DIR" ] && rm -rf "$COMPOSITOR_DIR"
+  COMPOSITOR_DIR=
+}
+
+output_shot() {
+  grim -o "$1" "$2"
+}
+
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+  echo
+}
