@@ -43,6 +43,8 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name, c
     g.Shm = Bind<wl_shm>(registry, name, wl_shm_interface, version, 1);
   } else if (is(wl_seat_interface) && !g.Seat) {
     g.Seat = Bind<wl_seat>(registry, name, wl_seat_interface, version, 7);
+    static const wl_seat_listener seatListener = {Capabilities, [](void*, wl_seat*, const char*) {}};
+    wl_seat_add_listener(g.Seat, &seatListener, &self);
   } else if (is(xdg_wm_base_interface) && !g.WmBase) {
     g.WmBase = Bind<xdg_wm_base>(registry, name, xdg_wm_base_interface, version, 2);
     xdg_wm_base_add_listener(g.WmBase, &WmBaseListener, nullptr);
@@ -58,6 +60,12 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name, c
 
 void Connection::GlobalRemove(void* data, wl_registry*, std::uint32_t name) {
   static_cast<Connection*>(data)->outputs_.Remove(name);
+}
+
+void Connection::Capabilities(void* data, wl_seat* seat, std::uint32_t capabilities) {
+  auto& self = *static_cast<Connection*>(data);
+  self.globals_.SeatCapabilities = capabilities;
+  if (self.SeatCapabilitiesChanged) self.SeatCapabilitiesChanged(seat, capabilities);
 }
 
 bool Connection::Open() {

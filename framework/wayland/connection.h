@@ -3,7 +3,8 @@
 // offered, else xdg-shell) and the outputs with their logical places.
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <functional>
 
 #include "framework/wayland/outputs.h"
 #include "framework/wayland/protocols.h"
@@ -14,6 +15,7 @@ struct Globals {
   wl_compositor* Compositor = nullptr;
   wl_shm* Shm = nullptr;
   wl_seat* Seat = nullptr;
+  std::uint32_t SeatCapabilities = 0;  // as last announced
   xdg_wm_base* WmBase = nullptr;
   zwlr_layer_shell_v1* LayerShell = nullptr;
   zxdg_output_manager_v1* OutputManager = nullptr;
@@ -34,6 +36,9 @@ class Connection {
   wl_display* Display() const { return display_; }
   const Globals& Bound() const { return globals_; }
   Outputs& OutputList() { return outputs_; }
+  // Told each time the seat announces its capabilities (they come as soon
+  // as it is bound, before anyone could listen: Bound() keeps the last).
+  std::function<void(wl_seat*, std::uint32_t)> SeatCapabilitiesChanged;
 
   // The wait, in two halves around a poll of Fd() (with whatever else the
   // caller waits on): BeginWait dispatches what is queued and sends what
@@ -49,6 +54,7 @@ class Connection {
   static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                      std::uint32_t version);
   static void GlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
+  static void Capabilities(void* data, wl_seat* seat, std::uint32_t capabilities);
 
   wl_display* display_ = nullptr;
   wl_registry* registry_ = nullptr;

@@ -2,19 +2,22 @@
 
 namespace fw::wayland {
 
-SeatInput::SeatInput(wl_seat* seat, SurfaceOrigin origin, Activation& activation, MessageSink sink)
-    : seat_(seat), origin_(std::move(origin)), activation_(activation), sink_(std::move(sink)) {
-  static const wl_seat_listener listener = {Capabilities, Name};
-  wl_seat_add_listener(seat_, &listener, this);
+SeatInput::SeatInput(Connection& connection, SurfaceOrigin origin, Activation& activation, MessageSink sink)
+    : connection_(connection), origin_(std::move(origin)), activation_(activation), sink_(std::move(sink)) {
+  connection_.SeatCapabilitiesChanged = [this](wl_seat* seat, std::uint32_t capabilities) {
+    Follow(seat, capabilities);
+  };
+  if (connection_.Bound().Seat) Follow(connection_.Bound().Seat, connection_.Bound().SeatCapabilities);
 }
 
 SeatInput::~SeatInput() {
+  connection_.SeatCapabilitiesChanged = nullptr;
   pointer_.reset();
   keyboard_.reset();
 }
 
-void SeatInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabilities) {
-  auto& self = *static_cast<SeatInput*>(data);
+void SeatInput::Follow(wl_seat* seat, std::uint32_t capabilities) {
+  SeatInput& self = *this;
   const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
   const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
   if (keyboard && !self.keyboard_) {
@@ -32,7 +35,5 @@ void SeatInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabiliti
     self.pointer_.reset();
   }
 }
-
-void SeatInput::Name(void*, wl_seat*, const char*) {}
 
 }  // namespace fw::wayland

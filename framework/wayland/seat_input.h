@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "framework/wayland/connection.h"
+
 #include "framework/wayland/keyboard_input.h"
 #include "framework/wayland/pointer_input.h"
 
@@ -11,7 +13,8 @@ namespace fw::wayland {
 
 class SeatInput {
  public:
-  SeatInput(wl_seat* seat, SurfaceOrigin origin, Activation& activation, MessageSink sink);
+  // Follows the connection's seat from now on.
+  SeatInput(Connection& connection, SurfaceOrigin origin, Activation& activation, MessageSink sink);
   ~SeatInput();
   SeatInput(const SeatInput&) = delete;
   SeatInput& operator=(const SeatInput&) = delete;
@@ -19,10 +22,9 @@ class SeatInput {
   const PointerInput* Pointer() const { return pointer_.get(); }
 
  private:
-  static void Capabilities(void* data, wl_seat* seat, std::uint32_t capabilities);
-  static void Name(void* data, wl_seat* seat, const char* name);
+  void Follow(wl_seat* seat, std::uint32_t capabilities);
 
-  wl_seat* seat_;
+  Connection& connection_;
   SurfaceOrigin origin_;
   Activation& activation_;
   MessageSink sink_;

@@ -6,8 +6,9 @@
 #        folder of its own; exports WAYLAND_DISPLAY (the socket's absolute
 #        path, so root clients reach it) and SWAYSOCK
 #   weston_start [WIDTH HEIGHT]
-#        weston 10 headless as root (no layer shell, no seat); exports
-#        WAYLAND_DISPLAY
+#        weston 10 headless as root (no layer shell, no seat), with its
+#        screenshooter allowed; exports WAYLAND_DISPLAY
+#   weston_shot FILE    a PNG of weston's output (weston-screenshooter)
 #   compositor_stop     end it and remove its folder (safe to call twice)
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
@@ -87,10 +88,17 @@ weston_start() {
   chmod 0700 "$COMPOSITOR_DIR"
   env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
     weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
-    --socket=wayland-1 --idle-time=0 >"$COMPOSITOR_DIR/log" 2>&1 &
+    --socket=wayland-1 --idle-time=0 --debug >"$COMPOSITOR_DIR/log" 2>&1 &
   COMPOSITOR_PID=$!
   compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" || return 1
   export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
+}
+
+weston_shot() {
+  local shots="$COMPOSITOR_DIR/shots"
+  rm -rf "$shots" && mkdir "$shots"
+  (cd "$shots" && XDG_RUNTIME_DIR="$COMPOSITOR_DIR" weston-screenshooter >/dev/null 2>&1) || return 1
+  mv "$shots"/wayland-screenshot*.png "$1"
 }
 
 compositor_stop() {
@@ -110,4 +118,41 @@ output_shot() {
 pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
   echo
+}
+
+# The virtual pointer and keyboard (virtual_input): started once, then
+# one command at a time, each answered once sway has handled it.
+#   input_start PROGRAM        input_say COMMAND...
+input_start() {
+  coproc VIRTUAL_INPUT { "$1"; }
+  local answer
+  read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
+  [ "$answer" = ready ] || { echo "compositor: no virtual input ($answer)" >&2; return 1; }
+}
+
+input_say() {
+  local answer
+  echo "$*" >&"${VIRTUAL_INPUT[1]}"
+  read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
+  [ "$answer" = ok ] || { echo "compositor: '$*' gave '$answer'" >&2; return 1; }
+}
+
+# Waits (at most 5 s) until FILE has a line matching the extended regular
+# expression PATTERN.
+wait_for_line() {
+  local file=$1 pattern=$2 tries=0
+  until grep -Eq "$pattern" "$file"; do
+    if [ $tries -ge 50 ]; then
+      echo "compositor: no line '$pattern' in $file:" >&2
+      cat "$file" >&2
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
+# Distinct colours in a WIDTHxHEIGHT+X+Y part of a PNG (1: one flat area).
+colours_in() {
+  convert "$1" -crop "$2" +repage -format '%k' info:
 }

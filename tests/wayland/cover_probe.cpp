@@ -81,7 +81,7 @@ int main() {
   std::unique_ptr<SeatInput> seat;
   if (connection.Bound().Seat) {
     seat = std::make_unique<SeatInput>(
-        connection.Bound().Seat, [&surfaces](wl_surface* surface) { return surfaces.OriginOf(surface); }, activation,
+        connection, [&surfaces](wl_surface* surface) { return surfaces.OriginOf(surface); }, activation,
         Print);
   }
   surfaces.Open();

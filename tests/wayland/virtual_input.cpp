@@ -48,11 +48,16 @@ std::uint32_t Now() {
   return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// The keyboard's modifiers as its keys leave them: the compositor takes
+// them from the modifiers request only, not from the keys.
+xkb_state* KeyState = nullptr;
+
 // The default keymap as text in a file the compositor maps.
 bool GiveKeymap(zwp_virtual_keyboard_v1* keyboard) {
   xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
   xkb_keymap* keymap = context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
+  if (keymap) KeyState = xkb_state_new(keymap);
   char* text = keymap ? xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1) : nullptr;
   bool given = false;
   if (text) {
@@ -65,7 +70,7 @@ bool GiveKeymap(zwp_virtual_keyboard_v1* keyboard) {
     if (fd >= 0) close(fd);
     std::free(text);
   }
-  if (keymap) xkb_keymap_unref(keymap);
+  if (keymap) xkb_keymap_unref(keymap);  // the state holds it
   if (context) xkb_context_unref(context);
   return given;
 }
@@ -131,8 +136,16 @@ int main() {
       std::uint32_t code = 0;
       std::string state;
       words >> code >> state;
+      const bool press = state == "press";
       zwp_virtual_keyboard_v1_key(keyboard, Now(), code,
-                                  state == "press" ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+                                  press ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+      if (KeyState) {
+        xkb_state_update_key(KeyState, code + 8, press ? XKB_KEY_DOWN : XKB_KEY_UP);
+        zwp_virtual_keyboard_v1_modifiers(keyboard, xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_DEPRESSED),
+                                          xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_LATCHED),
+                                          xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_LOCKED),
+                                          xkb_state_serialize_layout(KeyState, XKB_STATE_LAYOUT_EFFECTIVE));
+      }
     } else if (command != "sync") {
       understood = false;
     }
