@@ -156,3 +156,46 @@ wait_for_line() {
 colours_in() {
   convert "$1" -crop "$2" +repage -format '%k' info:
 }
+
+# For a test script: a scratch folder ($work), the failure count with
+# fail(), a probe started in the background ($probe_pid), and at the exit
+# the probe, the compositor and the folder gone. Exits 77 (skipped) when
+# the compositor program is missing.
+#   test_begin COMPOSITOR_PROGRAM     test_end NAME
+#   probe_start PROGRAM NAME          output in $work/NAME.out and .err
+#   probe_end [SIGNAL]                sends it, waits; $probe_status
+test_begin() {
+  command -v "$1" >/dev/null || { echo "no $1"; exit 77; }
+  work=$(mktemp -d)
+  probe_pid=
+  failures=0
+  trap test_cleanup EXIT
+}
+
+test_cleanup() {
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  compositor_stop
+  rm -rf "$work"
+}
+
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+test_end() {
+  [ "$failures" -eq 0 ] && echo "$1: all checks passed"
+  exit $((failures > 0))
+}
+
+probe_start() {
+  "$1" >"$work/$2.out" 2>"$work/$2.err" &
+  probe_pid=$!
+}
+
+probe_end() {
+  [ $# -eq 0 ] || kill "-$1" "$probe_pid"
+  probe_status=0
+  wait "$probe_pid" || probe_status=$?
+  probe_pid=
+}

@@ -1,75 +1,59 @@
 #!/usr/bin/env bash
 # On sway headless with two outputs side by side (1024x768 at the origin,
-# 800x600 right of it, sway's bar on both): a surface over each output,
-# covering all of it and the bar, the primary one (at the origin) green,
-# the other blue; no cursor over either.
+# 800x600 right of it, sway's bar on both, a normal window on the first):
+# a surface over each output covering all of it, the window and the bar,
+# the primary one (at the origin) green, the other blue; no cursor over
+# either; SIGTERM ends the probe with 0.
 #   covers_sway.sh COVER_PROBE VIRTUAL_INPUT
 set -euo pipefail
 probe=$1 input=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=compositor.bash
 source "$here/compositor.bash"
-command -v sway >/dev/null || { echo "no sway"; exit 77; }
-
-work=$(mktemp -d)
-probe_pid=
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-  compositor_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+test_begin sway
 
 sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
   "output HEADLESS-2 resolution 800x600 position 1024 0"
+swaymsg -q exec "foot -o colors.background=e0e000 sleep 600"
 input_start "$input"
 input_say move 300 400 1824 768
 
-# Before: the bar (red) and sway's background, with the cursor shown.
+# Before: the bar (red), the window (yellow) and the cursor, or the
+# checks after would prove nothing.
+sleep 1
 output_shot HEADLESS-1 "$work/before.png"
-[ "$(pixel "$work/before.png" 500 5)" = "208,32,32" ] || { echo "no bar in the picture before"; exit 1; }
+[ "$(pixel "$work/before.png" 500 5)" = "208,32,32" ] || fail "no bar before the probe"
+[ "$(pixel "$work/before.png" 500 400)" = "224,224,0" ] || fail "no window before the probe"
 grim -c -o HEADLESS-1 "$work/before-cursor.png"
-[ "$(colours_in "$work/before-cursor.png" 40x40+290+390)" -gt 1 ] || { echo "no cursor before: the check would prove nothing"; exit 1; }
+[ "$(colours_in "$work/before-cursor.png" 40x40+290+390)" -gt 1 ] || fail "no cursor before the probe"
+[ "$failures" -eq 0 ] || test_end covers
 
-"$probe" >"$work/probe.out" 2>"$work/probe.err" &
-probe_pid=$!
+probe_start "$probe" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-1 1024x768 primary layer$'
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 800x600 cover layer$'
 wait_for_line "$work/probe.out" '^layout 0 0 1024 768$'
 sleep 0.3
 
-failures=0
-check() {  # OUTPUT X Y EXPECTED WHAT
-  local got
-  got=$(pixel "$work/$1.png" "$2" "$3")
-  if [ "$got" != "$4" ]; then
-    echo "FAIL $5: $1 at $2,$3 is $got, not $4"
-    failures=$((failures + 1))
-  fi
-}
 output_shot HEADLESS-1 "$work/HEADLESS-1.png"
 output_shot HEADLESS-2 "$work/HEADLESS-2.png"
 green=0,191,0 blue=0,0,191
 while read -r output x y colour what; do
-  check "$output" "$x" "$y" "${!colour}" "$what"
+  got=$(pixel "$work/$output.png" "$x" "$y")
+  [ "$got" = "${!colour}" ] || fail "$what: $output at $x,$y is $got, not ${!colour}"
 done <<'TABLE'
 HEADLESS-1 500 5 green the bar of the primary output
+HEADLESS-1 500 400 green the window on the primary output
 HEADLESS-1 0 0 green the primary's top-left corner
 HEADLESS-1 1023 767 green the primary's bottom-right corner
-HEADLESS-1 512 384 green the primary's middle
 HEADLESS-2 400 5 blue the bar of the other output
 HEADLESS-2 0 0 blue the other's top-left corner
 HEADLESS-2 799 599 blue the other's bottom-right corner
 TABLE
-[ "$(colours_in "$work/HEADLESS-1.png" 1024x768+0+0)" -eq 1 ] || { echo "FAIL the primary output is not one flat colour"; failures=$((failures + 1)); }
+[ "$(colours_in "$work/HEADLESS-1.png" 1024x768+0+0)" -eq 1 ] || fail "the primary output is not one flat colour"
 
 grim -c -o HEADLESS-1 "$work/after-cursor.png"
-[ "$(colours_in "$work/after-cursor.png" 40x40+290+390)" -eq 1 ] || { echo "FAIL a cursor over the saver"; failures=$((failures + 1)); }
+[ "$(colours_in "$work/after-cursor.png" 40x40+290+390)" -eq 1 ] || fail "a cursor over the surface"
 
-kill -TERM "$probe_pid"
-status=0
-wait "$probe_pid" || status=$?
-probe_pid=
-[ "$status" -eq 0 ] || { echo "FAIL SIGTERM gave status $status"; failures=$((failures + 1)); }
-[ "$failures" -eq 0 ] && echo "covers: all checks passed"
-exit $((failures > 0))
+probe_end TERM
+[ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+test_end covers

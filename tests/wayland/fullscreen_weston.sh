@@ -9,26 +9,14 @@ probe=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=compositor.bash
 source "$here/compositor.bash"
-command -v weston >/dev/null || { echo "no weston"; exit 77; }
+test_begin weston
 
-work=$(mktemp -d)
-probe_pid=
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-  compositor_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
 weston_start 1024 768
 weston_shot "$work/before.png"
 [ "$(pixel "$work/before.png" 500 400)" != "0,191,0" ] || fail "green before the probe: the check would prove nothing"
 
-"$probe" >"$work/probe.out" 2>"$work/probe.err" &
-probe_pid=$!
+probe_start "$probe" probe
 wait_for_line "$work/probe.out" '^surface [^ ]+ 1024x768 primary toplevel$'
 sleep 1
 weston_shot "$work/after.png"
@@ -39,22 +27,15 @@ for point in "0 0" "500 5" "1023 767" "512 384"; do
 done
 ! grep -q '^message' "$work/probe.out" || fail "messages without a seat: $(grep '^message' "$work/probe.out" | paste -sd' ')"
 
-kill -TERM "$probe_pid"
-status=0
-wait "$probe_pid" || status=$?
-probe_pid=
-[ "$status" -eq 0 ] || fail "SIGTERM gave status $status"
+probe_end TERM
+[ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
 
 # A compositor that goes.
-"$probe" >"$work/probe2.out" 2>"$work/probe2.err" &
-probe_pid=$!
+probe_start "$probe" probe2
 wait_for_line "$work/probe2.out" '^surface '
 compositor_stop
-status=0
-wait "$probe_pid" || status=$?
-probe_pid=
-[ "$status" -eq 1 ] || fail "the compositor's end gave status $status, not 1"
+probe_end
+[ "$probe_status" -eq 1 ] || fail "the compositor's end gave status $probe_status, not 1"
 [ "$(wc -l <"$work/probe2.err")" -eq 1 ] || fail "not one line on stderr: $(cat "$work/probe2.err")"
 
-[ "$failures" -eq 0 ] && echo "weston: all checks passed"
-exit $((failures > 0))
+test_end weston

@@ -10,16 +10,7 @@ probe=$1 input=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=compositor.bash
 source "$here/compositor.bash"
-command -v sway >/dev/null || { echo "no sway"; exit 77; }
-
-work=$(mktemp -d)
-probe_pid=
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-  compositor_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+test_begin sway
 
 sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
   "output HEADLESS-2 resolution 800x600 position 1024 0"
@@ -27,13 +18,11 @@ input_start "$input"
 # The pointer rests on the primary output before the saver starts.
 input_say move 200 200 1824 768
 
-"$probe" >"$work/probe.out" 2>"$work/probe.err" &
-probe_pid=$!
+probe_start "$probe" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 '
 input_say sync
 sleep 0.2
 
-failures=0
 # Each step: the input commands (joined by ';'), then the message lines
 # they must give (joined by ';', in order; "-" for none).
 while IFS='|' read -r what commands expected; do
@@ -47,8 +36,7 @@ while IFS='|' read -r what commands expected; do
   got=$(grep '^message' "$work/probe.out" | tail -n +"$((before + 1))" | sed 's/^message //' | paste -sd';' -)
   [ -n "$got" ] || got=-
   if [ "$got" != "$expected" ]; then
-    echo "FAIL $what: got '$got', expected '$expected'"
-    failures=$((failures + 1))
+    fail "$what: got '$got', expected '$expected'"
   fi
 done <<'TABLE'
 the map: the keyboard's enter activates, the pointer's is no motion|sync|-
@@ -67,7 +55,5 @@ TABLE
 
 # The activation at the start, before any of the steps.
 first=$(grep '^message' "$work/probe.out" | head -2 | sed 's/^message //' | paste -sd';' -)
-[ "$first" = "0x001c 0x1 0x0;0x0006 0x1 0x0" ] || { echo "FAIL activation at the start: '$first'"; failures=$((failures + 1)); }
-
-[ "$failures" -eq 0 ] && echo "input: all steps gave their messages"
-exit $((failures > 0))
+[ "$first" = "0x001c 0x1 0x0;0x0006 0x1 0x0" ] || fail "activation at the start: '$first'"
+test_end input

@@ -10,29 +10,18 @@ probe=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=compositor.bash
 source "$here/compositor.bash"
-command -v sway >/dev/null || { echo "no sway"; exit 77; }
-
-work=$(mktemp -d)
-probe_pid=
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-  compositor_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+test_begin sway
 
 sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
   "output HEADLESS-2 resolution 800x600 position 1024 0"
-"$probe" >"$work/probe.out" 2>"$work/probe.err" &
-probe_pid=$!
+probe_start "$probe" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 800x600 cover layer$'
 
-failures=0
 expect_colour() {  # OUTPUT COLOUR WHAT
   output_shot "$1" "$work/shot.png"
   local got
   got=$(pixel "$work/shot.png" 20 20)
-  [ "$got" = "$2" ] || { echo "FAIL $3: $1 is $got, not $2"; failures=$((failures + 1)); }
+  [ "$got" = "$2" ] || fail "$3: $1 is $got, not $2"
 }
 
 swaymsg -q create_output
@@ -49,10 +38,6 @@ sleep 0.2
 expect_colour HEADLESS-2 0,191,0 "the output now at the origin shows the saver"
 expect_colour HEADLESS-1 0,0,191 "the old primary is covered"
 
-kill -0 "$probe_pid" || { echo "FAIL the probe ended"; failures=$((failures + 1)); }
-if grep -q '^message 0x0006 0x0' "$work/probe.out"; then
-  echo "FAIL the changes were taken for a loss of activation"
-  failures=$((failures + 1))
-fi
-[ "$failures" -eq 0 ] && echo "outputs: all checks passed"
-exit $((failures > 0))
+kill -0 "$probe_pid" || fail "the probe ended"
+! grep -q '^message 0x0006 0x0' "$work/probe.out" || fail "the changes were taken for a loss of activation"
+test_end outputs
