@@ -1,4 +1,5 @@
 #include "app/my_scrnsav_app.h"
+#include "config/program_facts.h"
 #include "framework/startup.h"
 #include "framework/system.h"
 
@@ -8,6 +9,6 @@ int SaverMain(int argc, char** argv) {
   // The continuous polling of the idle hook only takes time nobody else wants.
   fw::SetProcessIdlePriority();
   fw::SetThreadLowestPriority();
-  TMyScrnSavApp application("EncranVeille.Orvalie");
+  TMyScrnSavApp application(SaverApplicationName);
   return application.RunChosenMode();
 }

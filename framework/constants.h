@@ -138,8 +138,39 @@ inline constexpr std::uint32_t SrcCopy = 0x00CC0020;
 namespace Mb {  // message box flags
 inline constexpr std::uint32_t Ok = 0x00000000;
 inline constexpr std::uint32_t IconError = 0x00000010;
+inline constexpr std::uint32_t IconQuestion = 0x00000020;
 inline constexpr std::uint32_t IconWarning = 0x00000030;
+inline constexpr std::uint32_t IconInformation = 0x00000040;
+inline constexpr std::uint32_t IconMask = 0x000000F0;
 }  // namespace Mb
+
+namespace Bn {  // button notifications (WM_COMMAND's high word)
+inline constexpr std::uint16_t Clicked = 0;
+}  // namespace Bn
+
+namespace Bs {  // button styles
+inline constexpr std::uint32_t TypeMask = 0x000F;
+inline constexpr std::uint32_t DefPushButton = 0x0001;
+inline constexpr std::uint32_t GroupBox = 0x0007;
+}  // namespace Bs
+
+namespace Ss {  // static control styles
+inline constexpr std::uint32_t TypeMask = 0x001F;
+inline constexpr std::uint32_t Center = 0x0001;
+inline constexpr std::uint32_t Right = 0x0002;
+inline constexpr std::uint32_t BlackFrame = 0x0007;
+}  // namespace Ss
+
+namespace Es {  // edit control styles
+inline constexpr std::uint32_t Center = 0x0001;
+inline constexpr std::uint32_t Right = 0x0002;
+}  // namespace Es
+
+// MAKEWPARAM: the low and high words of a message parameter
+// (WM_COMMAND: the control's id and the notification).
+constexpr std::uintptr_t MakeWParam(std::int32_t low, std::int32_t high) {
+  return (static_cast<std::uint32_t>(low) & 0xFFFFu) | ((static_cast<std::uint32_t>(high) & 0xFFFFu) << 16);
+}
 
 // The system dialog-box class, as the integer atom FindWindow takes.
 inline constexpr std::uint16_t DialogClassAtom = 0x8002;

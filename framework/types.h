@@ -46,6 +46,14 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// IntersectRect: what two rectangles share; the empty one (all zero) when
+// they are apart.
+inline TRect Intersection(const TRect& a, const TRect& b) {
+  const TRect common{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                     a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  return common.IsEmpty() ? TRect{} : common;
+}
+
 constexpr ColorRef Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return ColorRef{red} | (ColorRef{green} << 8) | (ColorRef{blue} << 16);
 }

@@ -49,7 +49,7 @@ DcHandle OpenWindowDc(cairo_surface_t* surface, const TRect& windowOnSurface, co
   context.Clipped = true;
   const TRect window{0, 0, static_cast<std::int32_t>(windowOnSurface.Width()),
                      static_cast<std::int32_t>(windowOnSurface.Height())};
-  context.Clip = Intersect(clipClientRect, window);
+  context.Clip = Intersection(clipClientRect, window);
   return Gdi().AddContext(context);
 }
 
@@ -58,7 +58,7 @@ DcHandle OpenWindowDc(WindowSink& sink, const TSize& clientSize, const TRect& cl
   context.Sink = &sink;
   context.SinkSize = clientSize;
   context.Clipped = true;
-  context.Clip = Intersect(clipClientRect, {0, 0, clientSize.cx, clientSize.cy});
+  context.Clip = Intersection(clipClientRect, {0, 0, clientSize.cx, clientSize.cy});
   return Gdi().AddContext(context);
 }
 

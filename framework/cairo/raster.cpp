@@ -32,7 +32,7 @@ TRect Within(const Box& box, const TRect& bounds) {
   const auto clamp = [](std::int64_t value, std::int32_t low, std::int32_t high) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, high));
   };
-  return cairo_gdi::Intersect({clamp(box.left, bounds.left, bounds.right),
+  return Intersection({clamp(box.left, bounds.left, bounds.right),
                                       clamp(box.top, bounds.top, bounds.bottom),
                                       clamp(box.right, bounds.left, bounds.right),
                                       clamp(box.bottom, bounds.top, bounds.bottom)},

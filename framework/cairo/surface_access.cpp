@@ -11,14 +11,8 @@ TRect SurfaceBounds(cairo_surface_t* surface) {
   return {0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
 }
 
-TRect Intersect(const TRect& a, const TRect& b) {
-  const TRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                     std::min(a.bottom, b.bottom)};
-  return common.IsEmpty() ? TRect{} : common;
-}
-
 void FillPixels(cairo_surface_t* surface, const TRect& rect, ColorRef color) {
-  const TRect area = Intersect(rect, SurfaceBounds(surface));
+  const TRect area = Intersection(rect, SurfaceBounds(surface));
   if (area.IsEmpty()) return;
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);

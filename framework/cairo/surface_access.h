@@ -14,8 +14,6 @@ namespace fw::cairo_gdi {
 cairo_surface_t* ScreenSurface();
 
 TRect SurfaceBounds(cairo_surface_t* surface);
-// Rectangles intersect to an empty one (all zero) when apart.
-TRect Intersect(const TRect& a, const TRect& b);
 
 // Direct writes and reads of the RGB24 pixels; rect is clipped to the
 // surface. Both keep cairo's view of the image in step.

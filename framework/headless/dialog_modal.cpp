@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "framework/backend.h"
+#include "framework/dialog_templates/dialog_units.h"
 #include "framework/headless/dialog_state.h"
 #include "framework/headless/window_registry.h"
 #include "framework/system.h"
@@ -29,13 +30,9 @@ namespace {
 
 constexpr int BaseUnitX = 6;
 constexpr int BaseUnitY = 13;
-constexpr std::uint32_t ButtonTypeMask = 0x000F;
-constexpr std::uint32_t DefPushButton = 0x0001;
-constexpr std::uint16_t ButtonClicked = 0;  // BN_CLICKED
 
-// MapDialogRect: rounded, as MulDiv rounds.
-std::int32_t HorizontalPixels(std::int32_t units) { return (units * BaseUnitX + (units >= 0 ? 2 : -2)) / 4; }
-std::int32_t VerticalPixels(std::int32_t units) { return (units * BaseUnitY + (units >= 0 ? 4 : -4)) / 8; }
+std::int32_t HorizontalPixels(std::int32_t units) { return dialog_templates::HorizontalPixels(units, BaseUnitX); }
+std::int32_t VerticalPixels(std::int32_t units) { return dialog_templates::VerticalPixels(units, BaseUnitY); }
 
 TRect ScreenRect(const DialogTemplate& dialogTemplate, WindowHandle owner) {
   TPoint origin;
@@ -56,24 +53,20 @@ std::vector<ControlRecord> ControlsOf(const DialogTemplate& dialogTemplate) {
 
 int DefaultButtonId(const RunningDialog& dialog) {
   for (const ControlRecord& control : dialog.Controls) {
-    if (control.ClassName == "Button" && (control.Style & ButtonTypeMask) == DefPushButton) return control.Id;
+    if (control.ClassName == "Button" && (control.Style & Bs::TypeMask) == Bs::DefPushButton) return control.Id;
   }
   return Id::Ok;
-}
-
-WParam CommandParam(int id, std::uint16_t code) {
-  return static_cast<WParam>(static_cast<std::uint16_t>(id)) | (static_cast<WParam>(code) << 16);
 }
 
 // The keys IsDialogMessage answers itself; true when the message was one.
 bool HandleDialogKey(const RunningDialog& dialog, const TQueuedMessage& msg) {
   if (msg.Window != dialog.Handle || msg.Message != Wm::KeyDown) return false;
   if (msg.wParam == Vk::Return) {
-    SendToWindow(dialog.Handle, Wm::Command, CommandParam(DefaultButtonId(dialog), ButtonClicked), 0);
+    SendToWindow(dialog.Handle, Wm::Command, MakeWParam(DefaultButtonId(dialog), Bn::Clicked), 0);
     return true;
   }
   if (msg.wParam == Vk::Escape) {
-    SendToWindow(dialog.Handle, Wm::Command, CommandParam(Id::Cancel, ButtonClicked), 0);
+    SendToWindow(dialog.Handle, Wm::Command, MakeWParam(Id::Cancel, Bn::Clicked), 0);
     return true;
   }
   return false;
@@ -83,7 +76,7 @@ LResult DialogDefaultProcessing(const TMessage& msg) {
   if (msg.Message == Wm::SysCommand && (msg.wParam & Sc::CommandMask) == Sc::Close) {
     SendToWindow(msg.Window, Wm::Close);
   } else if (msg.Message == Wm::Close) {
-    PostWindowMessage(msg.Window, Wm::Command, CommandParam(Id::Cancel, ButtonClicked), 0);
+    PostWindowMessage(msg.Window, Wm::Command, MakeWParam(Id::Cancel, Bn::Clicked), 0);
   }
   return 0;
 }

@@ -14,7 +14,6 @@ using namespace fw::headless::detail;
 namespace {
 
 constexpr std::uint16_t EditChanged = 0x0300;  // EN_CHANGE
-constexpr std::uint16_t ButtonClicked = 0;     // BN_CLICKED
 
 // A script that misses its target must fail, not pass silently.
 [[noreturn]] void ScriptError(const char* action, int controlId, const char* why) {
@@ -35,22 +34,19 @@ ControlRecord& ControlOfClass(RunningDialog& dialog, const char* action, int con
   return *control;
 }
 
-WParam CommandParam(int id, std::uint16_t code) {
-  return static_cast<WParam>(static_cast<std::uint16_t>(id)) | (static_cast<WParam>(code) << 16);
-}
 
 }  // namespace
 
 void TypeControlText(int controlId, const std::string& text) {
   RunningDialog& dialog = Current("type into", controlId);
   ControlOfClass(dialog, "type into", controlId, "Edit").Text = text;
-  SendToWindow(dialog.Handle, Wm::Command, CommandParam(controlId, EditChanged), 0);
+  SendToWindow(dialog.Handle, Wm::Command, MakeWParam(controlId, EditChanged), 0);
 }
 
 void PressButton(int controlId) {
   RunningDialog& dialog = Current("press", controlId);
   ControlOfClass(dialog, "press", controlId, "Button");
-  QueueInput(dialog.Handle, Wm::Command, CommandParam(controlId, ButtonClicked), 0);
+  QueueInput(dialog.Handle, Wm::Command, MakeWParam(controlId, Bn::Clicked), 0);
 }
 
 void PressEnter() { QueueInput(Current("press Enter in").Handle, Wm::KeyDown, Vk::Return, 0); }

@@ -17,6 +17,7 @@
 #include "framework/message.h"
 #include "framework/posix/profile_path.h"
 #include "framework/window.h"
+#include "framework/window_rules/window_table.h"
 
 namespace fw::headless {
 
@@ -66,18 +67,8 @@ void SetIdleHandler(std::function<void()> handler);
 // program would poll forever.
 
 // --- Observation -------------------------------------------------------------
-struct WindowInfo {
-  WindowHandle Handle = nullptr;
-  std::string ClassName;
-  std::string Title;
-  std::uint32_t Style = 0;  // as created; visibility is Visible
-  std::uint32_t ExStyle = 0;
-  TRect Rect;  // screen coordinates
-  bool Visible = false;
-  bool Destroyed = false;
-  WindowHandle Owner = nullptr;
-  bool IsDialog = false;
-};
+// Rect is in screen coordinates, a child window's too.
+using WindowInfo = window_rules::WindowFacts;
 std::vector<WindowInfo> Windows();  // every window made since Reset, in creation order
 // The record of a window made since Reset, destroyed or not; it stays
 // valid until the next Reset. Null for any other handle.

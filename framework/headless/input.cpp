@@ -30,12 +30,12 @@ bool Contains(const TRect& rect, TPoint point) {
 const WindowRecord* MouseTarget(TPoint point) {
   const WindowRecord* found = nullptr;
   for (const auto& record : State().Windows) {
-    if (record->Info.Destroyed || !record->Info.Visible || !Contains(record->Info.Rect, point)) continue;
+    if (record->Destroyed || !record->Visible || !Contains(record->Rect, point)) continue;
     if (!found || record->ZOrder > found->ZOrder) found = record.get();
   }
   if (found) return found;
   const WindowRecord* active = FindLiveRecord(State().ActiveWindow);
-  return active && active->Info.Visible ? active : nullptr;
+  return active && active->Visible ? active : nullptr;
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ void MoveMouse(TPoint screenPoint) {
   const WindowRecord* target = MouseTarget(point);
   if (!target) return;
   // Client coordinates; the 16-bit halves of lParam keep what fits.
-  const auto x = static_cast<std::int32_t>(std::int64_t{point.x} - target->Info.Rect.left);
-  const auto y = static_cast<std::int32_t>(std::int64_t{point.y} - target->Info.Rect.top);
-  QueueInput(target->Info.Handle, Wm::MouseMove, 0, MakeLParam(x, y));
+  const auto x = static_cast<std::int32_t>(std::int64_t{point.x} - target->Rect.left);
+  const auto y = static_cast<std::int32_t>(std::int64_t{point.y} - target->Rect.top);
+  QueueInput(target->Handle, Wm::MouseMove, 0, MakeLParam(x, y));
 }
 
 }  // namespace fw::headless

@@ -39,7 +39,7 @@ constexpr std::uint64_t PollingLimit = std::uint64_t{1} << 22;
 WindowRecord* TopmostPaintPending() {
   WindowRecord* found = nullptr;
   for (const auto& record : State().Windows) {
-    if (record->Info.Destroyed || !record->Info.Visible || !record->Region.Invalid) continue;
+    if (record->Destroyed || !record->Visible || !record->Region.Invalid) continue;
     if (!found || record->ZOrder > found->ZOrder) found = record.get();
   }
   return found;
@@ -66,7 +66,7 @@ bool PeekAndRemove(TQueuedMessage& msg) {
   PlatformState& state = State();
   if (state.Queue.Take(msg)) return true;
   if (const WindowRecord* record = TopmostPaintPending()) {
-    msg = {record->Info.Handle, Wm::Paint, 0, 0};
+    msg = {record->Handle, Wm::Paint, 0, 0};
     return true;
   }
   if (state.IdleHandler) {

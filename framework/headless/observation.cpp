@@ -40,13 +40,13 @@ void SetDesktopSize(int width, int height) {
 
 std::vector<WindowInfo> Windows() {
   std::vector<WindowInfo> windows;
-  for (const auto& record : State().Windows) windows.push_back(record->Info);
+  for (const auto& record : State().Windows) windows.push_back(*record);
   return windows;
 }
 
 const WindowInfo* FindWindowInfo(WindowHandle window) {
   const WindowRecord* record = FindRecord(window);
-  return record ? &record->Info : nullptr;
+  return record;
 }
 
 WindowHandle ActiveWindow() { return State().ActiveWindow; }

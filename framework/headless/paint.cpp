@@ -16,46 +16,21 @@
 #include "framework/headless/platform_state.h"
 #include "framework/system.h"
 
-namespace fw::headless::detail {
-
-namespace {
-
-void AddInvalid(WindowRecord& record, const TRect* rect, bool erase) {
-  if (!record.Info.Visible) return;
-  if (record.Region.Add(rect, ClientRect(record), erase)) NoteActivity();
-}
-
-}  // namespace
-
-}  // namespace fw::headless::detail
-
 namespace fw {
 
 using namespace fw::headless::detail;
 
 bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
-  PlatformState& state = State();
-  if (!window) {
-    state.InvalidationLog.push_back({nullptr, rect == nullptr, rect ? *rect : TRect{}, erase});
-    for (const auto& record : state.Windows) {
-      if (!record->Info.Destroyed) AddInvalid(*record, rect, erase);
-    }
-    return true;
-  }
+  // The log says what was asked: the rectangle given, or the whole client
+  // area (the desktop's, for the desktop).
+  TRect whole;
   if (window == DesktopWindow()) {
-    TRect desktop;
-    GetWindowRectangle(window, desktop);
-    state.InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : desktop, erase});
-    return true;
+    GetWindowRectangle(window, whole);
+  } else if (const WindowRecord* record = FindLiveRecord(window)) {
+    whole = ClientRect(*record);
   }
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record) {
-    state.InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : TRect{}, erase});
-    return false;
-  }
-  state.InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : ClientRect(*record), erase});
-  AddInvalid(*record, rect, erase);
-  return true;
+  State().InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : whole, erase});
+  return window_rules::Invalidate(Native(), window, rect, erase);
 }
 
 }  // namespace fw
@@ -70,9 +45,8 @@ DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& s
   state = nullptr;
   WindowRecord* record = FindLiveRecord(window);
   if (!record) return nullptr;
-  paintRect = record->Region.TakeForPaint(ClientRect(*record), erase);
-  const TRect clip = record->Info.Visible ? paintRect : TRect{};
-  const DcHandle dc = OpenWindowDc(record->Info.Rect, clip);
+  const TRect clip = window_rules::TakePaintArea(*record, paintRect, erase);
+  const DcHandle dc = OpenWindowDc(record->Rect, clip);
   state = dc;
   return dc;
 }

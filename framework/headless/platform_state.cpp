@@ -10,18 +10,9 @@ PlatformState& State() {
   return state;
 }
 
-WindowRecord* FindRecord(WindowHandle window) {
-  if (!window) return nullptr;
-  for (const auto& record : State().Windows) {
-    if (record->Info.Handle == window) return record.get();
-  }
-  return nullptr;
-}
+WindowRecord* FindRecord(WindowHandle window) { return State().Windows.Find(window); }
 
-WindowRecord* FindLiveRecord(WindowHandle window) {
-  WindowRecord* record = FindRecord(window);
-  return record && !record->Info.Destroyed ? record : nullptr;
-}
+WindowRecord* FindLiveRecord(WindowHandle window) { return State().Windows.FindLive(window); }
 
 WindowHandle NewWindowHandle() {
   // Even values from 0x10000 up, as window handles look; the desktop has
@@ -39,9 +30,6 @@ void Fatal(const std::string& what) {
   std::abort();
 }
 
-TRect ClientRect(const WindowRecord& record) {
-  const TRect& rect = record.Info.Rect;
-  return {0, 0, static_cast<std::int32_t>(rect.Width()), static_cast<std::int32_t>(rect.Height())};
-}
+TRect ClientRect(const WindowRecord& record) { return record.ClientRect(); }
 
 }  // namespace fw::headless::detail

@@ -10,29 +10,23 @@
 
 #include "framework/headless/headless.h"
 #include "framework/headless/window_registry.h"
-#include "framework/window_rules/invalid_region.h"
 #include "framework/window_rules/message_order.h"
+#include "framework/window_rules/window_classes.h"
+#include "framework/window_rules/window_life.h"
+#include "framework/window_rules/window_table.h"
 
 namespace fw::headless::detail {
 
-struct WindowRecord {
-  WindowInfo Info;
+struct WindowRecord : window_rules::WindowRecord {
   InstanceHandle Instance = nullptr;
-  TWindow* Object = nullptr;  // the bound object; null before binding and after WM_NCDESTROY
   DefaultHandler DialogDefault;
-  bool BeingDestroyed = false;
-  window_rules::InvalidRegion Region;
   std::uint64_t ZOrder = 0;  // larger is nearer the top
-};
-
-struct RegisteredWindowClass {
-  TWindowClass Record;
 };
 
 struct PlatformState {
   // Windows and classes.
-  std::vector<std::unique_ptr<WindowRecord>> Windows;  // creation order
-  std::vector<std::unique_ptr<RegisteredWindowClass>> Classes;
+  window_rules::WindowTable<WindowRecord> Windows;
+  window_rules::WindowClasses Classes;
   std::uint64_t NextZOrder = 1;
   WindowHandle ActiveWindow = nullptr;
   bool AppActive = false;
@@ -90,11 +84,13 @@ void NoteActivity();
 // platform models no frame, so the client area is the whole window.
 TRect ClientRect(const WindowRecord& record);
 
+// The backend's part of the window life cycle (windows.cpp).
+window_rules::NativeWindows& Native();
+
 // Window management the other parts of the core use.
 void BringToTop(WindowRecord& record);
 void ValidateWindow(WindowRecord& record);
 void ValidateHandle(WindowHandle window);
-void InvalidateWholeClient(WindowRecord& record, bool erase);
 void ResetWindows();
 void ResetQueue();
 

@@ -1,6 +1,7 @@
-// Windows of the headless platform: classes, creation, showing, moving,
-// destruction and default processing, delivered synchronously to the
-// bound object as SendMessage would.
+// Windows of the headless platform: its part of the window life cycle
+// (window_rules/window_life.h), activation, default processing and the
+// dialog windows, delivered synchronously to the bound object as
+// SendMessage would.
 //
 // Where Windows leaves room, or where this platform keeps things simple:
 // - No frame is modelled: the client area is the whole window rectangle.
@@ -22,8 +23,9 @@
 // - Showing a window makes its whole client area invalid (erase set);
 //   hidden windows collect no invalid region.
 // - SetWindowPosition sends WM_MOVE unless SWP_NOMOVE and WM_SIZE unless
-//   SWP_NOSIZE, whether or not the values changed (as DefWindowProc does for
-//   WM_WINDOWPOSCHANGED, which itself is not sent). A size change of a
+//   SWP_NOSIZE, whether or not the values changed (PositionMessages::Always;
+//   Windows sends them only for what changed). WM_WINDOWPOSCHANGED is not
+//   sent. A size change of a
 //   visible window invalidates its whole client area. Without
 //   SWP_NOZORDER and with no insert-after window the window goes to the
 //   top; other z-order requests and activation by SetWindowPos are ignored.
@@ -34,102 +36,22 @@
 //   destroys the window, WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE (as
 //   DefWindowProc does: sent, not posted), WM_PAINT validates; every other
 //   message gives 0. Every message that reaches it is logged first.
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <limits>
 
 #include "framework/backend.h"
-#include "framework/window_rules/default_processing.h"
 #include "framework/headless/platform_state.h"
+#include "framework/names.h"
 #include "framework/system.h"
+#include "framework/window_rules/default_processing.h"
 
 namespace fw::headless::detail {
 
 namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 const WindowHandle DesktopHandle = reinterpret_cast<WindowHandle>(std::uintptr_t{0x10000});
 
-std::int32_t ClampToInt32(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
-// A rectangle at (x, y) of the given size, its far edges kept within 32 bits.
-TRect RectAt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  return {x, y, ClampToInt32(std::int64_t{x} + width), ClampToInt32(std::int64_t{y} + height)};
-}
-
-TRect InitialRect(const TWindowAttr& attr) {
-  const PlatformState& state = State();
-  const bool overlapped = (attr.Style & (Ws::Popup | Ws::Child)) == 0;
-  const std::int32_t x = attr.X == UseDefault ? 0 : attr.X;
-  const std::int32_t y = attr.Y == UseDefault ? 0 : attr.Y;
-  const std::int32_t defaultWidth = overlapped ? state.DesktopWidth / 4 * 3 : 0;
-  const std::int32_t defaultHeight = overlapped ? state.DesktopHeight / 4 * 3 : 0;
-  const std::int32_t width = attr.W == UseDefault ? defaultWidth : attr.W;
-  const std::int32_t height = attr.H == UseDefault ? defaultHeight : attr.H;
-  return RectAt(x, y, width, height);
-}
-
-LParam ClientSizeParam(const WindowRecord& record) {
-  const TRect client = ClientRect(record);
-  return MakeLParam(client.right, client.bottom);
-}
-
-LParam ClientOriginParam(const WindowRecord& record) {
-  return MakeLParam(record.Info.Rect.left, record.Info.Rect.top);
-}
-
-WindowRecord& AddRecord(WindowInfo info) {
-  auto record = std::make_unique<WindowRecord>();
-  info.Handle = NewWindowHandle();
-  record->Info = std::move(info);
-  WindowRecord& added = *record;
-  State().Windows.push_back(std::move(record));
-  BringToTop(added);
-  return added;
-}
-
-void Bind(WindowRecord& record, TWindow* object) {
-  record.Object = object;
-  if (object) WindowBinding::Bind(*object, record.Info.Handle);
-}
-
-void RemoveQueuedMessagesOf(WindowHandle window) {
-  State().Queue.Forget(window);
-}
-
-// The end of a window, also when a handler of its last messages threw.
-void MarkDestroyed(WindowHandle window) {
-  WindowRecord* record = FindRecord(window);
-  if (!record) return;
-  record->Info.Destroyed = true;
-  record->Info.Visible = false;
-  record->Object = nullptr;
-  record->BeingDestroyed = false;
-  ValidateWindow(*record);
-  if (State().ActiveWindow == window) State().ActiveWindow = nullptr;
-  RemoveQueuedMessagesOf(window);
-}
-
-struct DestructionGuard {
-  WindowHandle Window;
-  ~DestructionGuard() { MarkDestroyed(Window); }
-};
-
-bool ActivatingShowCommand(int showCommand) {
-  // SW_HIDE, SW_SHOWNOACTIVATE, SW_MINIMIZE, SW_SHOWMINNOACTIVE, SW_SHOWNA.
-  return showCommand != 0 && showCommand != 4 && showCommand != 6 && showCommand != 7 && showCommand != 8;
-}
+// Where the headless SetWindowPosition keeps to what it has always done.
+constexpr window_rules::PositionMessages PositionMessages = window_rules::PositionMessages::Always;
 
 void Activate(WindowHandle window) {
   const WindowHandle previous = State().ActiveWindow;
@@ -144,14 +66,69 @@ void Activate(WindowHandle window) {
   SendToWindow(window, Wm::Activate, Wa::Active, reinterpret_cast<LParam>(previous));
 }
 
-WindowHandle CreateFromRecord(WindowInfo info, TWindow* object, DefaultHandler dialogDefault) {
-  WindowRecord& record = AddRecord(std::move(info));
-  record.DialogDefault = std::move(dialogDefault);
-  Bind(record, object);
-  return record.Info.Handle;
+void LeaveActive(WindowHandle window) {
+  if (State().ActiveWindow == window) State().ActiveWindow = nullptr;
 }
 
+class HeadlessWindows final : public window_rules::NativeWindows {
+ public:
+  window_rules::WindowRecord* FindLive(WindowHandle window) override { return FindLiveRecord(window); }
+
+  std::vector<window_rules::WindowRecord*> LiveWindows() override { return State().Windows.LiveRecords(); }
+  WindowHandle Desktop() override { return DesktopHandle; }
+  TRect DesktopRect() override { return {0, 0, State().DesktopWidth, State().DesktopHeight}; }
+
+  window_rules::WindowRecord& AddRecord() override {
+    auto record = std::make_unique<WindowRecord>();
+    record->Handle = NewWindowHandle();
+    WindowRecord& added = State().Windows.Add(std::move(record));
+    BringToTop(added);
+    return added;
+  }
+
+  // CW_USEDEFAULT gives the position (0, 0); as a size 0 x 0 for popup and
+  // child windows and three quarters of the desktop for overlapped ones.
+  TRect InitialRect(const TWindowAttr& attr) override {
+    const PlatformState& state = State();
+    const bool overlapped = (attr.Style & (Ws::Popup | Ws::Child)) == 0;
+    const std::int32_t x = attr.X == UseDefault ? 0 : attr.X;
+    const std::int32_t y = attr.Y == UseDefault ? 0 : attr.Y;
+    const std::int32_t defaultWidth = overlapped ? state.DesktopWidth / 4 * 3 : 0;
+    const std::int32_t defaultHeight = overlapped ? state.DesktopHeight / 4 * 3 : 0;
+    const std::int32_t width = attr.W == UseDefault ? defaultWidth : attr.W;
+    const std::int32_t height = attr.H == UseDefault ? defaultHeight : attr.H;
+    return window_rules::RectAt(x, y, width, height);
+  }
+
+  void MakeNative(window_rules::WindowRecord& record, TWindow&, InstanceHandle instance) override {
+    static_cast<WindowRecord&>(record).Instance = instance;
+  }
+
+  void Map(window_rules::WindowRecord& record) override { BringToTop(static_cast<WindowRecord&>(record)); }
+  void Unmap(window_rules::WindowRecord& record) override { LeaveActive(record.Handle); }
+  void Activate(WindowHandle window) override { detail::Activate(window); }
+
+  bool Place(window_rules::WindowRecord& record, const TRect&, bool raise) override {
+    if (raise) BringToTop(static_cast<WindowRecord&>(record));
+    return true;
+  }
+
+  void DestructionBegins(window_rules::WindowRecord& record) override { LeaveActive(record.Handle); }
+
+  void Retire(window_rules::WindowRecord& record) override {
+    LeaveActive(record.Handle);
+    State().Queue.Forget(record.Handle);
+  }
+
+  void Invalidated() override { NoteActivity(); }
+};
+
 }  // namespace
+
+window_rules::NativeWindows& Native() {
+  static HeadlessWindows native;
+  return native;
+}
 
 void BringToTop(WindowRecord& record) { record.ZOrder = State().NextZOrder++; }
 
@@ -161,21 +138,8 @@ void ValidateHandle(WindowHandle window) {
   if (WindowRecord* record = FindLiveRecord(window)) ValidateWindow(*record);
 }
 
-void InvalidateWholeClient(WindowRecord& record, bool erase) {
-  const TRect client = ClientRect(record);
-  if (client.IsEmpty()) {
-    ValidateWindow(record);  // nothing there to paint
-    return;
-  }
-  const bool eraseAsked = record.Region.EraseRequested || erase;
-  record.Region.Clear();
-  record.Region.Add(nullptr, client, eraseAsked);
-  NoteActivity();
-}
-
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-  WindowRecord* record = FindLiveRecord(window);
-  return record ? window_rules::Deliver(record->Object, {window, message, wParam, lParam, 0}) : 0;
+  return window_rules::Send(Native(), window, message, wParam, lParam);
 }
 
 bool IsLiveWindow(WindowHandle window) { return FindLiveRecord(window) != nullptr; }
@@ -183,7 +147,7 @@ bool IsLiveWindow(WindowHandle window) { return FindLiveRecord(window) != nullpt
 bool SetWindowTitle(WindowHandle window, const std::string& title) {
   WindowRecord* record = FindLiveRecord(window);
   if (!record) return false;
-  record->Info.Title = title;
+  record->Title = title;
   return true;
 }
 
@@ -193,30 +157,24 @@ TWindow* BoundObject(WindowHandle window) {
 }
 
 WindowHandle CreateDialogWindow(const DialogWindowRequest& request) {
-  headless::WindowInfo info;
-  info.ClassName = DialogClassName;
-  info.Title = request.Title;
-  info.Style = request.Style;
-  info.ExStyle = request.ExStyle;
-  info.Rect = request.Rect;
-  info.Owner = request.Owner;
-  info.IsDialog = true;
-  return CreateFromRecord(std::move(info), request.Object, request.Default);
-}
-
-const RegisteredWindowClass* FindClass(const std::string& className, InstanceHandle instance) {
-  for (const auto& registered : State().Classes) {
-    if (registered->Record.Instance == instance && SameName(registered->Record.ClassName, className)) {
-      return registered.get();
-    }
-  }
-  return nullptr;
+  auto& record = static_cast<WindowRecord&>(Native().AddRecord());
+  record.ClassName = DialogClassName;
+  record.Title = request.Title;
+  record.Style = request.Style;
+  record.ExStyle = request.ExStyle;
+  record.Rect = request.Rect;
+  record.Owner = request.Owner;
+  record.IsDialog = true;
+  record.DialogDefault = request.Default;
+  record.Object = request.Object;
+  if (request.Object) WindowBinding::Bind(*request.Object, record.Handle);
+  return record.Handle;
 }
 
 void ResetWindows() {
   PlatformState& state = State();
-  state.Windows.clear();
-  state.Classes.clear();
+  state.Windows.Clear();
+  state.Classes.Clear();
   state.ActiveWindow = nullptr;
 }
 
@@ -227,104 +185,25 @@ namespace fw::backend {
 using namespace fw::headless::detail;
 
 bool IsClassRegistered(const std::string& className, InstanceHandle instance) {
-  return FindClass(className, instance) != nullptr;
+  return State().Classes.Find(className, instance) != nullptr;
 }
 
-bool RegisterWindowClass(const TWindowClass& windowClass) {
-  if (windowClass.ClassName.empty() || FindClass(windowClass.ClassName, windowClass.Instance)) return false;
-  auto registered = std::make_unique<RegisteredWindowClass>();
-  registered->Record = windowClass;
-  State().Classes.push_back(std::move(registered));
-  return true;
-}
+bool RegisterWindowClass(const TWindowClass& windowClass) { return State().Classes.Register(windowClass); }
 
 WindowHandle CreateWindowFor(TWindow& window, const std::string& className, InstanceHandle instance) {
-  const RegisteredWindowClass* windowClass = FindClass(className, instance);
-  if (!windowClass) return nullptr;
-
-  headless::WindowInfo info;
-  info.ClassName = windowClass->Record.ClassName;
-  info.Title = window.GetTitle();
-  info.Style = window.Attr.Style;
-  info.ExStyle = window.Attr.ExStyle;
-  info.Rect = InitialRect(window.Attr);
-  info.Owner = window.GetParent() ? window.GetParent()->GetHandle() : nullptr;
-  const WindowHandle handle = CreateFromRecord(std::move(info), &window, nullptr);
-  FindRecord(handle)->Instance = instance;
-
-  if (SendToWindow(handle, Wm::NcCreate) == 0) {
-    if (WindowRecord* record = FindLiveRecord(handle)) record->BeingDestroyed = true;
-    {
-      DestructionGuard guard{handle};
-      SendToWindow(handle, Wm::NcDestroy);
-    }
-    return nullptr;
-  }
-  if (SendToWindow(handle, Wm::Create) == -1) {
-    DestroyWindowHandle(handle);
-    return nullptr;
-  }
-  if (const WindowRecord* record = FindLiveRecord(handle)) {
-    SendToWindow(handle, Wm::Size, SizeType::Restored, ClientSizeParam(*record));
-  }
-  if (const WindowRecord* record = FindLiveRecord(handle)) {
-    SendToWindow(handle, Wm::Move, 0, ClientOriginParam(*record));
-  }
-  if (IsLiveWindow(handle) && (window.Attr.Style & Ws::Visible)) ShowWindowHandle(handle, Sw::Show);
-  // A window that its own creation messages destroyed was not created.
-  return IsLiveWindow(handle) ? handle : nullptr;
+  return window_rules::Create(Native(), State().Classes, window, className, instance);
 }
 
-void DestroyWindowHandle(WindowHandle window) {
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record || record->BeingDestroyed) return;
-  record->BeingDestroyed = true;
-  DestructionGuard guard{window};
-
-  // Owned windows first, youngest first.
-  std::vector<WindowHandle> owned;
-  for (const auto& other : State().Windows) {
-    if (other->Info.Owner == window && !other->Info.Destroyed) owned.push_back(other->Info.Handle);
-  }
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) DestroyWindowHandle(*it);
-
-  if (WindowRecord* self = FindLiveRecord(window)) {
-    self->Info.Visible = false;
-    ValidateWindow(*self);
-    if (State().ActiveWindow == window) State().ActiveWindow = nullptr;
-  }
-  SendToWindow(window, Wm::Destroy);
-  SendToWindow(window, Wm::NcDestroy);
-}
+void DestroyWindowHandle(WindowHandle window) { window_rules::Destroy(Native(), window); }
 
 bool ShowWindowHandle(WindowHandle window, int showCommand) {
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record) return false;
-  const bool wasVisible = record->Info.Visible;
-  const bool show = showCommand != Sw::Hide;
-  if (show != wasVisible) {
-    record->Info.Visible = show;
-    if (show) {
-      BringToTop(*record);
-      InvalidateWholeClient(*record, true);
-    } else {
-      ValidateWindow(*record);
-      if (State().ActiveWindow == window) State().ActiveWindow = nullptr;
-    }
-    SendToWindow(window, Wm::ShowWindow, show ? 1 : 0, 0);
-  }
-  record = FindLiveRecord(window);
-  if (show && record && record->Info.Visible && !(record->Info.Style & Ws::Child) &&
-      ActivatingShowCommand(showCommand)) {
-    Activate(window);
-  }
-  return wasVisible;
+  return window_rules::Show(Native(), window, showCommand);
 }
 
 LResult DefaultWindowProcessing(const TMessage& msg) {
   State().DefaultLog.push_back(msg);
   WindowRecord* record = FindLiveRecord(msg.Window);
-  if (record && record->Info.IsDialog) {
+  if (record && record->IsDialog) {
     const DefaultHandler handler = record->DialogDefault;
     const LResult result = handler ? handler(msg) : 0;
     if (msg.Message == Wm::Paint) {
@@ -344,53 +223,23 @@ using namespace fw::headless::detail;
 
 WindowHandle DesktopWindow() { return DesktopHandle; }
 
-bool GetWindowRectangle(WindowHandle window, TRect& rect) {
-  if (window == DesktopHandle) {
-    rect = {0, 0, State().DesktopWidth, State().DesktopHeight};
-    return true;
-  }
-  const WindowRecord* record = FindLiveRecord(window);
-  if (!record) return false;
-  rect = record->Info.Rect;
-  return true;
-}
+bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules::GetRect(Native(), window, rect); }
 
 bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
                        std::uint32_t flags) {
   State().WindowPositionLog.push_back({window, insertAfter, x, y, width, height, flags});
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record) return false;
-  const TRect old = record->Info.Rect;
-  const std::int32_t left = (flags & Swp::NoMove) ? old.left : x;
-  const std::int32_t top = (flags & Swp::NoMove) ? old.top : y;
-  const std::int32_t newWidth = (flags & Swp::NoSize) ? static_cast<std::int32_t>(old.Width()) : width;
-  const std::int32_t newHeight = (flags & Swp::NoSize) ? static_cast<std::int32_t>(old.Height()) : height;
-  record->Info.Rect = RectAt(left, top, newWidth, newHeight);
-  if (!(flags & Swp::NoZOrder) && insertAfter == nullptr) BringToTop(*record);
-
-  const bool sizeChanged = record->Info.Rect.Width() != old.Width() || record->Info.Rect.Height() != old.Height();
-  // The whole new client area, which also drops what lay outside it.
-  if (sizeChanged && record->Info.Visible) InvalidateWholeClient(*record, true);
-
-  if (!(flags & Swp::NoMove)) SendToWindow(window, Wm::Move, 0, ClientOriginParam(*record));
-  if (!(flags & Swp::NoSize)) {
-    if (const WindowRecord* current = FindLiveRecord(window)) {
-      SendToWindow(window, Wm::Size, SizeType::Restored, ClientSizeParam(*current));
-    }
-  }
-  return true;
+  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags, PositionMessages);
 }
 
 WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {
   if (classAtom != DialogClassAtom) return nullptr;
   const WindowRecord* found = nullptr;
   for (const auto& record : State().Windows) {
-    const headless::WindowInfo& info = record->Info;
-    if (info.Destroyed || !info.IsDialog || (info.Style & Ws::Child)) continue;
-    if (title && !SameName(info.Title, title)) continue;
+    if (record->Destroyed || !record->IsDialog || (record->Style & Ws::Child)) continue;
+    if (title && !SameNameIgnoringCase(record->Title, title)) continue;
     if (!found || record->ZOrder > found->ZOrder) found = record.get();
   }
-  return found ? found->Info.Handle : nullptr;
+  return found ? found->Handle : nullptr;
 }
 
 }  // namespace fw
@@ -400,10 +249,7 @@ namespace fw::headless {
 using namespace fw::headless::detail;
 
 const TWindowClass* RegisteredClass(const std::string& className) {
-  for (const auto& registered : State().Classes) {
-    if (SameName(registered->Record.ClassName, className)) return &registered->Record;
-  }
-  return nullptr;
+  return State().Classes.FindAnyInstance(className);
 }
 
 WindowHandle CreateTopLevelDialogWindow(const char* title) {

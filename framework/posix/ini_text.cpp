@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "framework/names.h"
+
 namespace fw::ini {
 namespace {
 
@@ -25,17 +27,7 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  a = Trim(a);
-  b = Trim(b);
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
+bool SameName(std::string_view a, std::string_view b) { return SameNameIgnoringCase(Trim(a), Trim(b)); }
 
 Line Classify(std::string_view body, std::string_view ending) {
   Line line;

@@ -17,6 +17,7 @@
 #include "framework/posix/ini_text.h"
 #include "framework/posix/profile_path.h"
 #include "framework/profile.h"
+#include "framework/program.h"
 
 namespace fw {
 namespace {
@@ -38,7 +39,7 @@ const std::string* OverrideOf(const char* key) {
   return nullptr;
 }
 
-// $XDG_CONFIG_HOME/orvalie/win.ini, ~/.config/orvalie/win.ini without it
+// $XDG_CONFIG_HOME/<program>/win.ini, ~/.config/<program>/win.ini without it
 // (a relative XDG_CONFIG_HOME counts as unset, as the XDG rules say).
 std::string DefaultProfilePath() {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
@@ -49,7 +50,7 @@ std::string DefaultProfilePath() {
     const char* home = std::getenv("HOME");
     base = std::string(home && home[0] ? home : g_get_home_dir()) + "/.config";
   }
-  return base + "/orvalie/win.ini";
+  return base + "/" + ProgramName() + "/win.ini";
 }
 
 struct FileText {

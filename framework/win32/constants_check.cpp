@@ -113,6 +113,21 @@ static_assert(Same(fw::Rop::SrcCopy, SRCCOPY));
 static_assert(Same(fw::Mb::Ok, MB_OK));
 static_assert(Same(fw::Mb::IconError, MB_ICONERROR));
 static_assert(Same(fw::Mb::IconWarning, MB_ICONWARNING));
+static_assert(Same(fw::Mb::IconQuestion, MB_ICONQUESTION));
+static_assert(Same(fw::Mb::IconInformation, MB_ICONINFORMATION));
+static_assert(Same(fw::Mb::IconMask, MB_ICONMASK));
+static_assert(Same(fw::Bn::Clicked, BN_CLICKED));
+static_assert(Same(fw::Bs::TypeMask, BS_TYPEMASK));
+static_assert(Same(fw::Bs::DefPushButton, BS_DEFPUSHBUTTON));
+static_assert(Same(fw::Bs::GroupBox, BS_GROUPBOX));
+static_assert(Same(fw::Ss::TypeMask, SS_TYPEMASK));
+static_assert(Same(fw::Ss::Center, SS_CENTER));
+static_assert(Same(fw::Ss::Right, SS_RIGHT));
+static_assert(Same(fw::Ss::BlackFrame, SS_BLACKFRAME));
+static_assert(Same(fw::Es::Center, ES_CENTER));
+static_assert(Same(fw::Es::Right, ES_RIGHT));
+static_assert(Same(fw::MakeWParam(1, 0), MAKEWPARAM(1, BN_CLICKED)));
+static_assert(Same(fw::MakeWParam(-2, 0x1234), MAKEWPARAM(-2, 0x1234)));
 
 // DialogClassAtom: WC_DIALOG is MAKEINTATOM(0x8002), a pointer that no
 // constant expression can take apart; the tests find a dialog-class window

@@ -4,12 +4,6 @@
 
 namespace fw::window_rules {
 
-TRect Intersection(const TRect& a, const TRect& b) {
-  const TRect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                     std::min(a.bottom, b.bottom)};
-  return common.IsEmpty() ? TRect{} : common;
-}
-
 bool InvalidRegion::Add(const TRect* rect, const TRect& client, bool erase) {
   const TRect added = rect ? Intersection(*rect, client) : client;
   if (added.IsEmpty()) return false;

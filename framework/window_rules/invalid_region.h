@@ -7,9 +7,6 @@
 
 namespace fw::window_rules {
 
-// Rectangles intersect to an empty one (all zero) when apart.
-TRect Intersection(const TRect& a, const TRect& b);
-
 struct InvalidRegion {
   bool Invalid = false;
   TRect Box;

@@ -1,45 +1,10 @@
 #include "framework/x11/command_line.h"
 
-#include <array>
 #include <cctype>
 
+#include "framework/posix/command_line_settings.h"
+
 namespace fw::x11 {
-namespace {
-
-// The settings options: the stored key each stands in for. The two
-// rotation rates share "Rotations", which holds both.
-struct SettingOption {
-  const char* Name;
-  const char* Key;
-};
-constexpr std::array<SettingOption, 5> SettingOptions = {{
-    {"vitesse", "Vitesse"},
-    {"nombre", "Nombre"},
-    {"rotation-a", "Rotations"},
-    {"rotation-b", "Rotations"},
-    {"nbsec0cpu", "NbSec0CPU"},
-}};
-
-// A rate left out takes its default, as XScreenSaver leaves out the
-// options that are at their default.
-constexpr const char* DefaultRotationA = "3";
-constexpr const char* DefaultRotationB = "2";
-
-// "-name" or "--name": the name; anything else: empty.
-std::string OptionName(const std::string& word) {
-  if (word.size() > 2 && word[0] == '-' && word[1] == '-') return word.substr(2);
-  if (word.size() > 1 && word[0] == '-') return word.substr(1);
-  return {};
-}
-
-const SettingOption* FindSetting(const std::string& name) {
-  for (const SettingOption& option : SettingOptions) {
-    if (name == option.Name) return &option;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 std::optional<unsigned long> ParseWindowId(const std::string& text) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -61,18 +26,17 @@ std::optional<unsigned long> ParseWindowId(const std::string& text) {
 
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow) {
   StartOptions options;
-  std::optional<std::string> rotationA;
-  std::optional<std::string> rotationB;
+  posix::CommandLineSettings settings;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    const std::string name = OptionName(word);
+    const std::string name = posix::OptionName(word);
     if (name == "root") {
       const std::string named = xscreensaverWindow ? xscreensaverWindow : "";
       options.Host = HostWindowRequest{"XSCREENSAVER_WINDOW", named, named.empty()};
       options.ProgramWords.push_back(word);
       continue;
     }
-    const SettingOption* setting = FindSetting(name);
+    const TCommandLineSetting* setting = posix::CommandLineSettings::Find(name);
     if (name == "window-id" || setting) {
       if (i + 1 >= arguments.size()) {
         options.Error = word + " needs a value";
@@ -80,9 +44,7 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
       }
       const std::string& value = arguments[++i];
       if (setting) {
-        if (name == "rotation-a") rotationA = value;
-        else if (name == "rotation-b") rotationB = value;
-        else options.Settings[setting->Key] = value;
+        settings.Take(*setting, value);
       } else {
         options.Host = HostWindowRequest{word, value, false};
         options.ProgramWords.push_back(word);
@@ -95,9 +57,7 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
     if (!name.empty() && word != "-c") options.Warnings.push_back("unknown option " + word + ", ignored");
     options.ProgramWords.push_back(word);
   }
-  if (rotationA || rotationB) {
-    options.Settings["Rotations"] = rotationA.value_or(DefaultRotationA) + " " + rotationB.value_or(DefaultRotationB);
-  }
+  options.Settings = settings.Texts();
   return options;
 }
 

@@ -3,17 +3,17 @@
 //   --root, -root            draw into the window named by the variable
 //                            XSCREENSAVER_WINDOW, or on the root window
 //   --window-id ID           draw into that window (decimal or 0x hex)
-//   -vitesse N, -nombre N, -rotation-a N, -rotation-b N, -nbsec0cpu N
-//                            (one dash or two) settings for this run only
+//   the program's settings options (posix/command_line_settings.h)
 // The settings options and their values are taken out of the command
 // line. The host options stay in it, so that "--root -c" still runs the
 // saver (it is not "-c"), while "-c" alone opens the settings dialog.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "framework/posix/process_entry.h"
 
 namespace fw::x11 {
 
@@ -25,13 +25,8 @@ struct HostWindowRequest {
   bool OnRoot = false;  // --root without the variable (or with it empty)
 };
 
-struct StartOptions {
-  std::vector<std::string> ProgramWords;  // what the mode choice sees
+struct StartOptions : posix::StartArguments {
   std::optional<HostWindowRequest> Host;
-  // Settings texts that stand in for the stored ones: key -> text.
-  std::map<std::string, std::string> Settings;
-  std::vector<std::string> Warnings;  // one line each, for stderr
-  std::string Error;                  // a misused option: status 2
 };
 
 // xscreensaverWindow is the variable's value, or null when unset.

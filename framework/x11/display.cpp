@@ -1,3 +1,4 @@
+#include "framework/program.h"
 #include "framework/x11/display.h"
 #include "framework/x11/xlib.h"
 
@@ -20,7 +21,7 @@ int OnProtocolError(Display* display, XErrorEvent* error) {
 }
 
 [[noreturn]] void LeaveOnLostConnection() {
-  std::fputs("orvalie: lost the connection to the X server\n", stderr);
+  std::fprintf(stderr, "%s: lost the connection to the X server\n", ProgramName());
   std::fflush(stderr);
   // exit() would run destructors that talk to the dead connection.
   _exit(1);
@@ -38,7 +39,7 @@ Display* Connection() {
   TheDisplay = XOpenDisplay(nullptr);
   if (!TheDisplay) {
     const char* name = std::getenv("DISPLAY");
-    std::fprintf(stderr, "orvalie: cannot open the X display \"%s\"\n", name ? name : "");
+    std::fprintf(stderr, "%s: cannot open the X display \"%s\"\n", ProgramName(), name ? name : "");
     std::exit(1);
   }
   XSetErrorHandler(OnProtocolError);

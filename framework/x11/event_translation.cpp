@@ -94,7 +94,7 @@ void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) 
   // window manager reparented it; sizes are what counts for painting.
   TRect rect{configure.x, configure.y, configure.x + configure.width, configure.y + configure.height};
   if (record.Foreign) rect = {0, 0, configure.width, configure.height};
-  if (rect != record.Rect) NoteGeometry(record, rect);
+  if (rect != record.Rect) window_rules::NoteNewRect(Native(), record, rect);
 }
 
 void TranslateEvent(const XEvent& event) {
@@ -119,7 +119,7 @@ void TranslateEvent(const XEvent& event) {
     case Expose: {
       const XExposeEvent& expose = event.xexpose;
       const TRect exposed{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height};
-      AddInvalid(*record, &exposed, false);
+      window_rules::AddInvalid(Native(), *record, &exposed, false);
       break;
     }
     case ConfigureNotify:

@@ -11,7 +11,7 @@
 #include "framework/window_rules/message_order.h"
 #include "framework/x11/display.h"
 #include "framework/x11/event_translation.h"
-#include "framework/x11/signals.h"
+#include "framework/posix/signals.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
 
@@ -32,7 +32,7 @@ Queue& TheQueue() {
 // user's input would; with no window left there is nothing to close, and
 // the loop ends at once.
 void ServeTerminationSignal() {
-  if (!TakeTerminationSignal()) return;
+  if (!posix::TakeTerminationSignal()) return;
   bool asked = false;
   for (const auto& record : Windows()) {
     if (record->Destroyed || !record->TopLevel()) continue;
@@ -70,7 +70,7 @@ bool Waiting() { return TheQueue().Order.AnythingWaits() || FirstInvalid() != nu
 void WaitForActivity(int timeoutMs) {
   pollfd fds[2];
   nfds_t count = 0;
-  if (TerminationSignalFd() >= 0) fds[count++] = {TerminationSignalFd(), POLLIN, 0};
+  if (posix::TerminationSignalFd() >= 0) fds[count++] = {posix::TerminationSignalFd(), POLLIN, 0};
   if (IsConnected()) {
     XFlush(Connection());
     // Events already read from the socket wait in Xlib's own queue.

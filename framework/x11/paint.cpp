@@ -57,14 +57,8 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 
 }  // namespace
 
-void AddInvalid(WindowRecord& record, const TRect* rect, bool erase) {
-  if (record.Visible) record.Region.Add(rect, record.ClientRect(), erase);
-}
-
-void Validate(WindowRecord& record) { record.Region.Clear(); }
-
 void ValidateHandle(WindowHandle window) {
-  if (WindowRecord* record = FindLiveRecord(window)) Validate(*record);
+  if (WindowRecord* record = FindLiveRecord(window)) record->Region.Clear();
 }
 
 }  // namespace fw::x11
@@ -72,17 +66,7 @@ void ValidateHandle(WindowHandle window) {
 namespace fw {
 
 bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
-  if (!window) {
-    for (const auto& record : x11::Windows()) {
-      if (!record->Destroyed) x11::AddInvalid(*record, rect, erase);
-    }
-    return true;
-  }
-  if (window == x11::DesktopHandle()) return true;
-  x11::WindowRecord* record = x11::FindLiveRecord(window);
-  if (!record) return false;
-  x11::AddInvalid(*record, rect, erase);
-  return true;
+  return window_rules::Invalidate(x11::Native(), window, rect, erase);
 }
 
 }  // namespace fw
@@ -100,8 +84,7 @@ DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& s
     return nullptr;
   }
   const TRect client = record->ClientRect();
-  paintRect = record->Region.TakeForPaint(client, erase);
-  const TRect clip = record->Visible ? paintRect : TRect{};
+  const TRect clip = window_rules::TakePaintArea(*record, paintRect, erase);
   auto* paint = new PaintRecord(window, clip);
   paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
   state = paint;

@@ -1,3 +1,4 @@
+#include "framework/program.h"
 #include "framework/x11/window_pixels.h"
 
 #include <sys/ipc.h>
@@ -94,7 +95,7 @@ int DepthOfWindow(unsigned long window) {
                      visual->blue_mask == 0xFF && (attributes.depth == 24 || attributes.depth == 32);
   if (!usual && !told) {
     told = true;
-    std::fprintf(stderr, "orvalie: the window's visual is not 24-bit TrueColor; colours may be wrong\n");
+    std::fprintf(stderr, "%s: the window's visual is not 24-bit TrueColor; colours may be wrong\n", ProgramName());
   }
   return attributes.depth;
 }

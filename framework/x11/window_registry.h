@@ -1,6 +1,6 @@
 // The x11 backend's windows: each framework window handle names a record
-// that holds its X window, its bound object, its place and its invalid
-// region.
+// that holds, besides what every backend keeps (window_rules/window_table.h),
+// its X window.
 #pragma once
 
 #include <cairo.h>
@@ -9,32 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "framework/constants.h"
-#include "framework/window.h"
-#include "framework/window_rules/invalid_region.h"
+#include "framework/window_rules/window_life.h"
+#include "framework/window_rules/window_table.h"
 
 namespace fw::x11 {
 
-struct WindowRecord {
+// Rect is in screen coordinates for a top-level window, the parent's for
+// a child.
+struct WindowRecord : window_rules::WindowRecord {
   WindowRecord();
-  ~WindowRecord();
-  WindowRecord(const WindowRecord&) = delete;
-  WindowRecord& operator=(const WindowRecord&) = delete;
+  ~WindowRecord() override;
 
-  WindowHandle Handle = nullptr;
   unsigned long Xid = 0;  // the X window
   // A window of another client that the saver draws into (a host's):
   // never destroyed, moved, grabbed or given a cursor by the saver.
   bool Foreign = false;
-  TWindow* Object = nullptr;
-  std::string ClassName;
-  std::uint32_t Style = 0;
-  WindowHandle Owner = nullptr;
-  TRect Rect;  // screen coordinates for a top-level window, the parent's for a child
-  bool Visible = false;
-  bool Destroyed = false;
-  bool BeingDestroyed = false;
-  window_rules::InvalidRegion Region;
   // Keyboard and pointer are grabbed for this window.
   bool Grabbing = false;
   // What a paint that draws on the window itself (not by a block
@@ -44,19 +33,14 @@ struct WindowRecord {
     void operator()(cairo_surface_t* surface) const;
   };
   std::unique_ptr<cairo_surface_t, SurfaceRelease> Canvas;
-
-  TRect ClientRect() const {
-    return {0, 0, static_cast<std::int32_t>(Rect.Width()), static_cast<std::int32_t>(Rect.Height())};
-  }
-  bool TopLevel() const { return !(Style & Ws::Child); }
 };
 
-// Every window made by this process, in creation order; destroyed ones
-// stay (as Destroyed) so that a stale handle names nothing live.
-std::vector<std::unique_ptr<WindowRecord>>& Windows();
+// Every window made by this process.
+window_rules::WindowTable<WindowRecord>& Windows();
 WindowRecord* FindLiveRecord(WindowHandle window);
 WindowRecord* FindLiveRecordOf(unsigned long xid);
-WindowRecord& AddRecord();
+// The backend's part of the window life cycle.
+window_rules::NativeWindows& Native();
 
 // The handle that stands for the root window (GetDesktopWindow).
 WindowHandle DesktopHandle();
@@ -65,14 +49,8 @@ WindowHandle DesktopHandle();
 // window that is gone.
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
 
-// Invalid regions (paint.cpp).
-void AddInvalid(WindowRecord& record, const TRect* rect, bool erase);
-void Validate(WindowRecord& record);
 void ValidateHandle(WindowHandle window);
 
-// Records a size or place the server reports (a host resizing its
-// window): WM_MOVE and WM_SIZE when it changed.
-void NoteGeometry(WindowRecord& record, const TRect& rect);
 // The server says the window is gone (a host destroyed it).
 void NoteDestroyedByServer(WindowRecord& record);
 

@@ -1,17 +1,18 @@
-// Windows on the X server: classes, creation with the messages a Windows
-// window gets (WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE), destruction,
-// showing, moving, and the default processing.
+// Windows on the X server: the x11 backend's part of the window life
+// cycle (window_rules/window_life.h) and the default processing.
 //
 // A top-level popup (the saver's window) is override-redirect: no window
 // manager frames, moves or stacks it, so it stays above every managed
 // window, panels included, as a screen saver must. It holds keyboard and
 // pointer while shown. Other top-level windows are ordinary managed ones.
 
+#include <time.h>
+
 #include <algorithm>
-#include <cctype>
 
 #include "framework/backend.h"
 #include "framework/constants.h"
+#include "framework/program.h"
 #include "framework/system.h"
 #include "framework/window_rules/default_processing.h"
 #include "framework/x11/display.h"
@@ -25,22 +26,12 @@
 namespace fw::x11 {
 namespace {
 
-std::vector<TWindowClass>& Classes() {
-  static auto* classes = new std::vector<TWindowClass>;
+// SetWindowPos sends WM_MOVE and WM_SIZE as Windows does.
+constexpr window_rules::PositionMessages PositionMessages = window_rules::PositionMessages::OnChange;
+
+window_rules::WindowClasses& Classes() {
+  static auto* classes = new window_rules::WindowClasses;
   return *classes;
-}
-
-bool SameClassName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-const TWindowClass* FindClass(const std::string& name, InstanceHandle instance) {
-  for (const TWindowClass& windowClass : Classes()) {
-    if (windowClass.Instance == instance && SameClassName(windowClass.ClassName, name)) return &windowClass;
-  }
-  return nullptr;
 }
 
 constexpr long WindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
@@ -50,17 +41,6 @@ bool IsFullScreenSurface(const WindowRecord& record) {
   return record.TopLevel() && (record.Style & Ws::Popup) && !(record.Style & Ws::Caption);
 }
 
-// CW_USEDEFAULT places at the origin and sizes at a quarter of the screen.
-TRect InitialRect(const TWindowAttr& attr) {
-  const bool defaultPlace = attr.X == UseDefault;
-  const bool defaultSize = attr.W == UseDefault;
-  const std::int32_t x = defaultPlace ? 0 : attr.X;
-  const std::int32_t y = defaultPlace || attr.Y == UseDefault ? 0 : attr.Y;
-  const std::int32_t w = defaultSize ? ScreenWidth() / 2 : attr.W;
-  const std::int32_t h = defaultSize || attr.H == UseDefault ? ScreenHeight() / 2 : attr.H;
-  return {x, y, x + std::max(w, 0), y + std::max(h, 0)};
-}
-
 unsigned XExtent(std::int64_t length) { return static_cast<unsigned>(std::clamp<std::int64_t>(length, 1, 32767)); }
 
 void SetTitle(::Window xid, const std::string& title) {
@@ -68,7 +48,7 @@ void SetTitle(::Window xid, const std::string& title) {
   XStoreName(display, xid, title.c_str());
   XChangeProperty(display, xid, InternAtom("_NET_WM_NAME"), InternAtom("UTF8_STRING"), 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
-  XClassHint hint{const_cast<char*>("orvalie"), const_cast<char*>("Orvalie")};
+  XClassHint hint{const_cast<char*>(ProgramName()), const_cast<char*>(SaverProgramFacts().ClassName)};
   XSetClassHint(display, xid, &hint);
   Atom deleteWindow = InternAtom("WM_DELETE_WINDOW");
   XSetWMProtocols(display, xid, &deleteWindow, 1);
@@ -119,44 +99,98 @@ void AdoptHostWindow(WindowRecord& record) {
   XSelectInput(Connection(), record.Xid, ExposureMask | StructureNotifyMask);
 }
 
-LParam SizeParam(const WindowRecord& record) {
-  return MakeLParam(static_cast<std::int32_t>(record.Rect.Width()), static_cast<std::int32_t>(record.Rect.Height()));
-}
+WindowRecord& Of(window_rules::WindowRecord& record) { return static_cast<WindowRecord&>(record); }
 
-LParam PlaceParam(const WindowRecord& record) { return MakeLParam(record.Rect.left, record.Rect.top); }
+class XWindows final : public window_rules::NativeWindows {
+ public:
+  window_rules::WindowRecord* FindLive(WindowHandle window) override { return FindLiveRecord(window); }
 
-// The live windows a window owns or is the parent of, youngest first: they
-// go before it.
-std::vector<WindowHandle> OwnedBy(WindowHandle window) {
-  std::vector<WindowHandle> owned;
-  const auto& windows = Windows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    if ((*it)->Owner == window && !(*it)->Destroyed) owned.push_back((*it)->Handle);
+  std::vector<window_rules::WindowRecord*> LiveWindows() override { return Windows().LiveRecords(); }
+  WindowHandle Desktop() override { return DesktopHandle(); }
+  TRect DesktopRect() override { return {0, 0, ScreenWidth(), ScreenHeight()}; }
+
+  window_rules::WindowRecord& AddRecord() override {
+    static std::uintptr_t next = 0x10;
+    auto record = std::make_unique<WindowRecord>();
+    record->Handle = reinterpret_cast<WindowHandle>(next);
+    next += 0x10;
+    return Windows().Add(std::move(record));
   }
-  return owned;
-}
 
-// What is left of a window once its last message is handled.
-void Retire(WindowRecord& record) {
-  GiveBackInput(record);
-  if (!record.Foreign && record.Xid && IsConnected()) {
-    XDestroyWindow(Connection(), record.Xid);
+  // CW_USEDEFAULT places at the origin and sizes at a quarter of the screen.
+  TRect InitialRect(const TWindowAttr& attr) override {
+    const bool defaultPlace = attr.X == UseDefault;
+    const bool defaultSize = attr.W == UseDefault;
+    const std::int32_t x = defaultPlace ? 0 : attr.X;
+    const std::int32_t y = defaultPlace || attr.Y == UseDefault ? 0 : attr.Y;
+    const std::int32_t w = defaultSize ? ScreenWidth() / 2 : attr.W;
+    const std::int32_t h = defaultSize || attr.H == UseDefault ? ScreenHeight() / 2 : attr.H;
+    return window_rules::RectAt(x, y, w, h);
+  }
+
+  void MakeNative(window_rules::WindowRecord& base, TWindow& window, InstanceHandle) override {
+    WindowRecord& record = Of(base);
+    if (IsFullScreenSurface(record) && HostWindow() && !HostWindowTaken()) {
+      AdoptHostWindow(record);
+      return;
+    }
+    record.Xid = MakeXWindow(record);
+    SetTitle(record.Xid, window.GetTitle());
+    ApplyCursor(record);
+  }
+
+  void Map(window_rules::WindowRecord& base) override {
+    WindowRecord& record = Of(base);
+    if (!record.Foreign) {
+      XMapRaised(Connection(), record.Xid);
+      AwaitMapped(record.Xid);
+      if (IsFullScreenSurface(record)) TakeInput(record);
+    }
     XFlush(Connection());
   }
-  record.Destroyed = true;
-  record.Visible = false;
-  record.Object = nullptr;
-  record.Canvas.reset();
-  ForgetWindowPixels(record.Xid);
-  Validate(record);
-  ForgetQueuedMessages(record.Handle);
-}
+
+  void Unmap(window_rules::WindowRecord& base) override {
+    WindowRecord& record = Of(base);
+    GiveBackInput(record);
+    if (!record.Foreign) XUnmapWindow(Connection(), record.Xid);
+    XFlush(Connection());
+  }
+
+  // A host's window keeps the place and size its host gives it.
+  bool Place(window_rules::WindowRecord& base, const TRect& rect, bool raise) override {
+    WindowRecord& record = Of(base);
+    if (record.Foreign) return false;
+    XMoveResizeWindow(Connection(), record.Xid, rect.left, rect.top, XExtent(rect.Width()), XExtent(rect.Height()));
+    if (raise) XRaiseWindow(Connection(), record.Xid);
+    XFlush(Connection());
+    return true;
+  }
+
+  void DestructionBegins(window_rules::WindowRecord& base) override { GiveBackInput(Of(base)); }
+
+  void Retire(window_rules::WindowRecord& base) override {
+    WindowRecord& record = Of(base);
+    GiveBackInput(record);
+    if (!record.Foreign && record.Xid && IsConnected()) {
+      XDestroyWindow(Connection(), record.Xid);
+      XFlush(Connection());
+    }
+    record.Canvas.reset();
+    ForgetWindowPixels(record.Xid);
+    ForgetQueuedMessages(record.Handle);
+  }
+};
 
 }  // namespace
 
-std::vector<std::unique_ptr<WindowRecord>>& Windows() {
-  static auto* windows = new std::vector<std::unique_ptr<WindowRecord>>;
+window_rules::WindowTable<WindowRecord>& Windows() {
+  static auto* windows = new window_rules::WindowTable<WindowRecord>;
   return *windows;
+}
+
+window_rules::NativeWindows& Native() {
+  static auto* native = new XWindows;
+  return *native;
 }
 
 WindowRecord::WindowRecord() = default;
@@ -164,13 +198,7 @@ WindowRecord::~WindowRecord() = default;
 
 void WindowRecord::SurfaceRelease::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
-WindowRecord* FindLiveRecord(WindowHandle window) {
-  if (!window) return nullptr;
-  for (const auto& record : Windows()) {
-    if (record->Handle == window) return record->Destroyed ? nullptr : record.get();
-  }
-  return nullptr;
-}
+WindowRecord* FindLiveRecord(WindowHandle window) { return Windows().FindLive(window); }
 
 WindowRecord* FindLiveRecordOf(::Window xid) {
   for (const auto& record : Windows()) {
@@ -179,32 +207,10 @@ WindowRecord* FindLiveRecordOf(::Window xid) {
   return nullptr;
 }
 
-WindowRecord& AddRecord() {
-  static std::uintptr_t next = 0x10;
-  auto record = std::make_unique<WindowRecord>();
-  record->Handle = reinterpret_cast<WindowHandle>(next);
-  next += 0x10;
-  Windows().push_back(std::move(record));
-  return *Windows().back();
-}
-
 WindowHandle DesktopHandle() { return reinterpret_cast<WindowHandle>(std::uintptr_t{0x8}); }
 
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-  WindowRecord* record = FindLiveRecord(window);
-  return record ? window_rules::Deliver(record->Object, {window, message, wParam, lParam, 0}) : 0;
-}
-
-void NoteGeometry(WindowRecord& record, const TRect& rect) {
-  const TRect old = record.Rect;
-  record.Rect = rect;
-  const WindowHandle handle = record.Handle;
-  if (rect.left != old.left || rect.top != old.top) SendToWindow(handle, Wm::Move, 0, PlaceParam(record));
-  WindowRecord* still = FindLiveRecord(handle);
-  if (still && (rect.Width() != old.Width() || rect.Height() != old.Height())) {
-    if (still->Visible) AddInvalid(*still, nullptr, true);
-    SendToWindow(handle, Wm::Size, SizeType::Restored, SizeParam(*still));
-  }
+  return window_rules::Send(Native(), window, message, wParam, lParam);
 }
 
 void NoteDestroyedByServer(WindowRecord& record) {
@@ -219,100 +225,19 @@ namespace fw::backend {
 using namespace fw::x11;
 
 bool IsClassRegistered(const std::string& className, InstanceHandle instance) {
-  return FindClass(className, instance) != nullptr;
+  return Classes().Find(className, instance) != nullptr;
 }
 
-bool RegisterWindowClass(const TWindowClass& windowClass) {
-  if (windowClass.ClassName.empty() || FindClass(windowClass.ClassName, windowClass.Instance)) return false;
-  Classes().push_back(windowClass);
-  return true;
-}
+bool RegisterWindowClass(const TWindowClass& windowClass) { return Classes().Register(windowClass); }
 
 WindowHandle CreateWindowFor(TWindow& window, const std::string& className, InstanceHandle instance) {
-  if (!FindClass(className, instance)) return nullptr;
-  WindowRecord& record = AddRecord();
-  record.ClassName = className;
-  record.Style = window.Attr.Style;
-  record.Owner = window.GetParent() ? window.GetParent()->GetHandle() : nullptr;
-  record.Rect = InitialRect(window.Attr);
-  record.Object = &window;
-  if (IsFullScreenSurface(record) && HostWindow() && !HostWindowTaken()) {
-    AdoptHostWindow(record);
-  } else {
-    record.Xid = MakeXWindow(record);
-    SetTitle(record.Xid, window.GetTitle());
-    ApplyCursor(record);
-  }
-  const WindowHandle handle = record.Handle;
-  WindowBinding::Bind(window, handle);
-
-  if (SendToWindow(handle, Wm::NcCreate) == 0) {
-    if (WindowRecord* refused = FindLiveRecord(handle)) {
-      refused->BeingDestroyed = true;
-      SendToWindow(handle, Wm::NcDestroy);
-      if ((refused = FindLiveRecord(handle))) Retire(*refused);
-    }
-    return nullptr;
-  }
-  if (SendToWindow(handle, Wm::Create) == -1) {
-    DestroyWindowHandle(handle);
-    return nullptr;
-  }
-  for (const std::uint32_t message : {Wm::Size, Wm::Move}) {
-    if (const WindowRecord* created = FindLiveRecord(handle)) {
-      SendToWindow(handle, message, message == Wm::Size ? SizeType::Restored : 0,
-                   message == Wm::Size ? SizeParam(*created) : PlaceParam(*created));
-    }
-  }
-  if (FindLiveRecord(handle) && (window.Attr.Style & Ws::Visible)) ShowWindowHandle(handle, Sw::Show);
-  return FindLiveRecord(handle) ? handle : nullptr;
+  return window_rules::Create(Native(), Classes(), window, className, instance);
 }
 
-void DestroyWindowHandle(WindowHandle window) {
-  if (WindowRecord* record = FindLiveRecord(window); record && !record->BeingDestroyed) {
-    record->BeingDestroyed = true;
-  } else {
-    return;
-  }
-  for (WindowHandle owned : OwnedBy(window)) DestroyWindowHandle(owned);
-  if (WindowRecord* record = FindLiveRecord(window)) {
-    GiveBackInput(*record);
-    record->Visible = false;
-    Validate(*record);
-  }
-  struct RetireAtEnd {
-    WindowHandle Window;
-    ~RetireAtEnd() {
-      if (WindowRecord* last = FindLiveRecord(Window)) Retire(*last);
-    }
-  } retire{window};
-  SendToWindow(window, Wm::Destroy);
-  SendToWindow(window, Wm::NcDestroy);
-}
+void DestroyWindowHandle(WindowHandle window) { window_rules::Destroy(Native(), window); }
 
 bool ShowWindowHandle(WindowHandle window, int showCommand) {
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record) return false;
-  const bool wasVisible = record->Visible;
-  const bool show = showCommand != Sw::Hide;
-  if (show == wasVisible) return wasVisible;
-  record->Visible = show;
-  Display* display = Connection();
-  if (show) {
-    if (!record->Foreign) {
-      XMapRaised(display, record->Xid);
-      AwaitMapped(record->Xid);
-    }
-    if (IsFullScreenSurface(*record) && !record->Foreign) TakeInput(*record);
-    AddInvalid(*record, nullptr, true);
-  } else {
-    GiveBackInput(*record);
-    if (!record->Foreign) XUnmapWindow(display, record->Xid);
-    Validate(*record);
-  }
-  XFlush(display);
-  SendToWindow(window, Wm::ShowWindow, show ? 1 : 0, 0);
-  return wasVisible;
+  return window_rules::Show(Native(), window, showCommand);
 }
 
 LResult DefaultWindowProcessing(const TMessage& msg) {
@@ -328,35 +253,11 @@ using namespace fw::x11;
 
 WindowHandle DesktopWindow() { return DesktopHandle(); }
 
-bool GetWindowRectangle(WindowHandle window, TRect& rect) {
-  if (window == DesktopHandle()) {
-    rect = {0, 0, ScreenWidth(), ScreenHeight()};
-    return true;
-  }
-  const WindowRecord* record = FindLiveRecord(window);
-  if (!record) return false;
-  rect = record->Rect;
-  return true;
-}
+bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules::GetRect(Native(), window, rect); }
 
 bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
                        std::uint32_t flags) {
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record) return false;
-  const TRect old = record->Rect;
-  const std::int32_t left = (flags & Swp::NoMove) ? old.left : x;
-  const std::int32_t top = (flags & Swp::NoMove) ? old.top : y;
-  const std::int64_t newWidth = (flags & Swp::NoSize) ? old.Width() : std::max(width, 0);
-  const std::int64_t newHeight = (flags & Swp::NoSize) ? old.Height() : std::max(height, 0);
-  const TRect wanted{left, top, static_cast<std::int32_t>(left + newWidth), static_cast<std::int32_t>(top + newHeight)};
-  // A host's window keeps the place and size its host gives it.
-  if (!record->Foreign) {
-    XMoveResizeWindow(Connection(), record->Xid, left, top, XExtent(newWidth), XExtent(newHeight));
-    if (!(flags & Swp::NoZOrder) && insertAfter == nullptr) XRaiseWindow(Connection(), record->Xid);
-    XFlush(Connection());
-    NoteGeometry(*record, wanted);
-  }
-  return true;
+  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags, PositionMessages);
 }
 
 // X has no dialog-class window titled "Desktop" to own the settings

@@ -18,7 +18,7 @@ while IFS= read -r file; do
     failures=$((failures + 1))
   done < <(grep -nE '^\s*#\s*(if|ifdef|ifndef|elif)\b' "$file" || true)
   while IFS=: read -r line header; do
-    if [[ $header =~ ^framework/(win32|headless|x11|cairo|posix|window_rules|dialog_templates)/ ]]; then
+    if [[ $header =~ ^framework/(win32|headless|x11|cairo|posix|window_rules|dialog_templates|gtk)/ ]]; then
       echo "$file:$line: includes the backend header $header"
       failures=$((failures + 1))
     fi

@@ -17,12 +17,12 @@
 #include "config/scrnsav_dlg.h"
 #include "framework/backend.h"
 #include "framework/posix/profile_path.h"
-#include "framework/x11/gtk_dialog.h"
+#include "framework/gtk/gtk_dialog.h"
 #include "res/resource.h"
 
 class GtkDialogTest : public ::testing::Test {
  public:
-  using View = fw::x11::GtkDialogView;
+  using View = fw::gtk::GtkDialogView;
 
  protected:
   void SetUp() override {
@@ -34,7 +34,7 @@ class GtkDialogTest : public ::testing::Test {
     // The keys and clicks below are events sent to the window, which GDK
     // reads from the core protocol only, not from the input extension.
     setenv("GDK_CORE_DEVICE_EVENTS", "1", 1);
-    ASSERT_TRUE(fw::x11::StartGtk());
+    ASSERT_TRUE(fw::gtk::StartGtk());
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name) {
@@ -48,7 +48,7 @@ class GtkDialogTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    fw::x11::SetDialogShownHandler({});
+    fw::gtk::SetDialogShownHandler({});
     fw::posix::SetProfilePath("");
     std::error_code ignored;
     std::filesystem::remove_all(Folder, ignored);
@@ -58,15 +58,15 @@ class GtkDialogTest : public ::testing::Test {
   // A script that fails or leaves the dialog open ends it, and so does a
   // dialog that is still open after a minute, so that no test hangs.
   int RunDialog(const std::function<void(const View&)>& script) {
-    fw::x11::SetDialogShownHandler([&script] {
-      const View* view = fw::x11::CurrentGtkDialog();
+    fw::gtk::SetDialogShownHandler([&script] {
+      const View* view = fw::gtk::CurrentGtkDialog();
       if (!view) {
         ADD_FAILURE() << "the shown handler ran without a dialog";
         return;
       }
       const fw::WindowHandle handle = view->Handle;
       script(*view);
-      if (::testing::Test::HasFailure() && fw::x11::CurrentGtkDialog()) {
+      if (::testing::Test::HasFailure() && fw::gtk::CurrentGtkDialog()) {
         fw::backend::EndModalDialog(handle, ScriptFailed);
       }
     });
@@ -182,7 +182,7 @@ class GtkDialogTest : public ::testing::Test {
 
   static gboolean EndHungDialog(gpointer) {
     ADD_FAILURE() << "the dialog was still open after a minute";
-    if (const View* view = fw::x11::CurrentGtkDialog()) fw::backend::EndModalDialog(view->Handle, ScriptFailed);
+    if (const View* view = fw::gtk::CurrentGtkDialog()) fw::backend::EndModalDialog(view->Handle, ScriptFailed);
     return G_SOURCE_REMOVE;
   }
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/x11/signals.h"
+#include "framework/posix/signals.h"
 #include "tests/x11/gtk_dialog_fixture.h"
 
 namespace {
@@ -67,7 +67,7 @@ void Close(const GtkDialogTest::View& view, Close how, GtkWidget* ok, GtkWidget*
 
 TEST_P(GtkDialogCloseTest, StoresWhatWasTypedOnlyWhenConfirmed) {
   const CloseCase& c = GetParam();
-  fw::x11::InstallTerminationSignals();
+  fw::posix::InstallTerminationSignals();
   WriteProfile(StoredProfile);
   const std::string before = ReadProfile();
   const int result = RunDialog([&c](const View& view) {
@@ -188,7 +188,7 @@ TEST_F(GtkDialogRunTest, AFailedWriteSaysSoInFrenchOverTheDialog) {
 TEST_F(GtkDialogRunTest, ATemplateThatDoesNotExistEndsAtOnce) {
   fw::TDialog dialog(nullptr, "IDD_NOWHERE", nullptr);
   EXPECT_EQ(dialog.Execute(), -1);
-  EXPECT_EQ(fw::x11::CurrentGtkDialog(), nullptr);
+  EXPECT_EQ(fw::gtk::CurrentGtkDialog(), nullptr);
 }
 
 }  // namespace

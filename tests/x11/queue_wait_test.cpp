@@ -22,7 +22,7 @@
 #include "framework/startup.h"
 #include "framework/system.h"
 #include "framework/x11/message_queue.h"
-#include "framework/x11/signals.h"
+#include "framework/posix/signals.h"
 #include "saver/scrnsav_window.h"
 #include "tests/x11/x11_test_support.h"
 
@@ -118,7 +118,7 @@ class QueueWakeTest : public x11test::BackendTest, public ::testing::WithParamIn
 constexpr int LongWaitMs = 5000;
 
 TEST_P(QueueWakeTest, WhatArrivesDuringALongWaitIsReturnedAtOnce) {
-  fw::x11::InstallTerminationSignals();
+  fw::posix::InstallTerminationSignals();
   TWatcher watcher;
   watcher.MovePointer(700, 500);
   std::atomic<bool> sent{false};

@@ -3,6 +3,8 @@
 // libraries, about 8 MB of memory, for a dialog it never shows. The
 // executable exports its symbols, so that the module calls the framework
 // (the dialog object, the templates, the signal pipe) in the executable.
+// GTK runs on X and on Wayland alike, so every Linux display backend
+// loads the same module.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,7 @@ namespace fw {
 class TDialog;
 }
 
-namespace fw::x11 {
+namespace fw::gtk {
 
 // What the module offers, with the meaning of the backend functions of the
 // same names (framework/backend.h, framework/system.h).
@@ -22,12 +24,13 @@ struct DialogModule {
   void (*EndModalDialog)(WindowHandle dialog, int result);
   void (*SetControlText)(WindowHandle dialog, int controlId, const char* text);
   void (*GetControlText)(WindowHandle dialog, int controlId, char* buffer, int size);
-  // Only while a dialog runs, or once one has (GTK is started).
+  // A GTK message dialog once GTK is started, one line on stderr before.
   int (*ShowMessageBox)(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags);
 };
 
-}  // namespace fw::x11
+}  // namespace fw::gtk
 
-// The module's one exported symbol.
+// The module's one exported symbol. Weak here: an executable that links
+// the module's objects in (the dialog's tests) has it without loading.
 #define ORVALIE_DIALOG_MODULE_ENTRY "orvalie_dialog_module"
-extern "C" const fw::x11::DialogModule* orvalie_dialog_module();
+extern "C" __attribute__((weak)) const fw::gtk::DialogModule* orvalie_dialog_module();

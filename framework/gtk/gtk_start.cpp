@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/x11/gtk_dialog.h"
+#include "framework/gtk/gtk_dialog.h"
+#include "framework/program.h"
 
-namespace fw::x11 {
+namespace fw::gtk {
 
 namespace {
 bool started = false;
@@ -15,7 +16,7 @@ bool StartGtk() {
   if (started) return true;
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "orvalie: cannot open the settings dialog: no X display (DISPLAY=%s)\n",
+    std::fprintf(stderr, "%s: cannot open the settings dialog: no X display (DISPLAY=%s)\n", ProgramName(),
                  display ? display : "");
     return false;
   }
@@ -25,4 +26,4 @@ bool StartGtk() {
 
 bool GtkStarted() { return started; }
 
-}  // namespace fw::x11
+}  // namespace fw::gtk

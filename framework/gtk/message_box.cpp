@@ -1,27 +1,23 @@
-// MessageBox on the native saver. In configuration mode, where GTK runs,
-// a modal GTK message dialog over its owner (the settings dialog); in
-// saver mode, which shows no widgets, one line on stderr. Either way the
+// MessageBox of the settings-dialog module. Once GTK runs (configuration
+// mode), a modal GTK message dialog over its owner (the settings dialog);
+// before, one line on stderr. Either way the
 // answer is OK, the only button.
 #include <cstdio>
 
 #include "framework/constants.h"
-#include "framework/system.h"
-#include "framework/x11/gtk_dialog.h"
+#include "framework/program.h"
+#include "framework/gtk/gtk_dialog.h"
 
-namespace fw {
+namespace fw::gtk {
 
 namespace {
 
-constexpr std::uint32_t IconMask = 0x00F0;
-constexpr std::uint32_t IconQuestion = 0x0020;
-constexpr std::uint32_t IconInformation = 0x0040;
-
 GtkMessageType MessageTypeOf(std::uint32_t flags) {
-  switch (flags & IconMask) {
+  switch (flags & Mb::IconMask) {
     case Mb::IconError: return GTK_MESSAGE_ERROR;
     case Mb::IconWarning: return GTK_MESSAGE_WARNING;
-    case IconQuestion: return GTK_MESSAGE_QUESTION;
-    case IconInformation: return GTK_MESSAGE_INFO;
+    case Mb::IconQuestion: return GTK_MESSAGE_QUESTION;
+    case Mb::IconInformation: return GTK_MESSAGE_INFO;
     default: return GTK_MESSAGE_OTHER;
   }
 }
@@ -29,11 +25,11 @@ GtkMessageType MessageTypeOf(std::uint32_t flags) {
 }  // namespace
 
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
-  if (!x11::GtkStarted()) {
-    std::fprintf(stderr, "%s: %s\n", caption ? caption : "orvalie", text ? text : "");
+  if (!GtkStarted()) {
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : ProgramName(), text ? text : "");
     return Id::Ok;
   }
-  GtkWindow* parent = x11::GtkDialogWindow(owner);
+  GtkWindow* parent = GtkDialogWindow(owner);
   GtkWidget* box = gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                           MessageTypeOf(flags), GTK_BUTTONS_OK, "%s", text ? text : "");
   gtk_window_set_title(GTK_WINDOW(box), caption ? caption : "");
@@ -43,4 +39,4 @@ int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, st
   return Id::Ok;
 }
 
-}  // namespace fw
+}  // namespace fw::gtk

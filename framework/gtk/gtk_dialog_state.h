@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "framework/dialog.h"
-#include "framework/x11/gtk_dialog.h"
+#include "framework/gtk/gtk_dialog.h"
 
-namespace fw::x11::detail {
+namespace fw::gtk::detail {
 
 struct GtkDialogRecord {
   GtkDialogView View;
@@ -31,4 +31,4 @@ GtkDialogRecord* InnermostDialog();
 // shown yet) into record.View.
 void BuildDialogWindow(GtkDialogRecord& record, const dialog_templates::DialogTemplate& dialogTemplate);
 
-}  // namespace fw::x11::detail
+}  // namespace fw::gtk::detail

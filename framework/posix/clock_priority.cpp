@@ -1,13 +1,9 @@
-// The system services on Linux: the tick clock, idle priority, the
-// cursor and its position.
+// The tick clock and idle priority of the Linux savers.
 #include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include "framework/system.h"
-#include "framework/x11/display.h"
-#include "framework/x11/input_grab.h"
-#include "framework/x11/xlib.h"
 
 namespace fw {
 
@@ -29,24 +25,6 @@ void SetThreadLowestPriority() {
   sched_param parameters{};
   parameters.sched_priority = 0;
   sched_setscheduler(0, SCHED_IDLE, &parameters);
-}
-
-int ShowMouseCursor(bool show) { return x11::ChangeCursorCount(show); }
-
-bool GetCursorPosition(TPoint& point) {
-  Display* display = x11::Connection();
-  ::Window root = 0;
-  ::Window child = 0;
-  int rootX = 0;
-  int rootY = 0;
-  int windowX = 0;
-  int windowY = 0;
-  unsigned mask = 0;
-  if (!XQueryPointer(display, x11::Root(), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask)) {
-    return false;
-  }
-  point = {rootX, rootY};
-  return true;
 }
 
 }  // namespace fw

@@ -15,23 +15,21 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "framework/x11/gtk_dialog_state.h"
+#include "framework/dialog_templates/dialog_units.h"
+#include "framework/gtk/gtk_dialog_state.h"
 
-namespace fw::x11 {
+namespace fw::gtk {
 
 TRect DialogUnitsToPixels(const TRect& units, DialogBaseUnits base) {
-  // MulDiv rounds half away from zero.
-  const auto scale = [](std::int32_t value, int numerator, int divisor) {
-    const std::int64_t product = std::int64_t{value} * numerator;
-    return static_cast<std::int32_t>((product + (product >= 0 ? divisor / 2 : -divisor / 2)) / divisor);
-  };
-  return {scale(units.left, base.X, 4), scale(units.top, base.Y, 8), scale(units.right, base.X, 4),
-          scale(units.bottom, base.Y, 8)};
+  using dialog_templates::HorizontalPixels;
+  using dialog_templates::VerticalPixels;
+  return {HorizontalPixels(units.left, base.X), VerticalPixels(units.top, base.Y), HorizontalPixels(units.right, base.X),
+          VerticalPixels(units.bottom, base.Y)};
 }
 
-}  // namespace fw::x11
+}  // namespace fw::gtk
 
-namespace fw::x11::detail {
+namespace fw::gtk::detail {
 
 namespace {
 
@@ -39,15 +37,6 @@ using dialog_templates::DialogControlTemplate;
 using dialog_templates::DialogTemplate;
 
 // The style bits of the predefined controls that the layout reads.
-constexpr std::uint32_t StaticTypeMask = 0x001F;
-constexpr std::uint32_t StaticCenter = 0x0001;  // SS_CENTER
-constexpr std::uint32_t StaticRight = 0x0002;   // SS_RIGHT
-constexpr std::uint32_t StaticBlackFrame = 0x0007;
-constexpr std::uint32_t EditCenter = 0x0001;  // ES_CENTER
-constexpr std::uint32_t EditRight = 0x0002;   // ES_RIGHT
-constexpr std::uint32_t ButtonTypeMask = 0x000F;
-constexpr std::uint32_t ButtonDefPush = 0x0001;
-constexpr std::uint32_t ButtonGroupBox = 0x0007;
 
 constexpr char AverageWidthSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
@@ -64,34 +53,34 @@ bool IsClass(const DialogControlTemplate& control, std::uint16_t atom, const cha
 ControlKind KindOf(const DialogControlTemplate& control) {
   if (IsClass(control, dialog_templates::EditClassAtom, "Edit")) return ControlKind::Entry;
   if (IsClass(control, dialog_templates::ButtonClassAtom, "Button")) {
-    switch (control.Style & ButtonTypeMask) {
-      case ButtonGroupBox: return ControlKind::GroupBox;
-      case ButtonDefPush: return ControlKind::DefaultPushButton;
+    switch (control.Style & Bs::TypeMask) {
+      case Bs::GroupBox: return ControlKind::GroupBox;
+      case Bs::DefPushButton: return ControlKind::DefaultPushButton;
       default: return ControlKind::PushButton;
     }
   }
-  return (control.Style & StaticTypeMask) == StaticBlackFrame ? ControlKind::Rule : ControlKind::Label;
+  return (control.Style & Ss::TypeMask) == Ss::BlackFrame ? ControlKind::Rule : ControlKind::Label;
 }
 
 float StaticAlignment(std::uint32_t style) {
-  switch (style & StaticTypeMask) {
-    case StaticCenter: return 0.5f;
-    case StaticRight: return 1.0f;
+  switch (style & Ss::TypeMask) {
+    case Ss::Center: return 0.5f;
+    case Ss::Right: return 1.0f;
     default: return 0.0f;
   }
 }
 
 GtkJustification StaticJustification(std::uint32_t style) {
-  switch (style & StaticTypeMask) {
-    case StaticCenter: return GTK_JUSTIFY_CENTER;
-    case StaticRight: return GTK_JUSTIFY_RIGHT;
+  switch (style & Ss::TypeMask) {
+    case Ss::Center: return GTK_JUSTIFY_CENTER;
+    case Ss::Right: return GTK_JUSTIFY_RIGHT;
     default: return GTK_JUSTIFY_LEFT;
   }
 }
 
 float EditAlignment(std::uint32_t style) {
-  if (style & EditRight) return 1.0f;
-  return (style & EditCenter) ? 0.5f : 0.0f;
+  if (style & Es::Right) return 1.0f;
+  return (style & Es::Center) ? 0.5f : 0.0f;
 }
 
 void ApplyDialogCss(GtkWidget* widget, GtkCssProvider* css) {
@@ -232,4 +221,4 @@ void BuildDialogWindow(GtkDialogRecord& record, const DialogTemplate& dialogTemp
   }
 }
 
-}  // namespace fw::x11::detail
+}  // namespace fw::gtk::detail

@@ -1,9 +1,9 @@
-// SIGTERM, SIGINT and SIGHUP on the native saver: the handlers only write
-// a byte to a pipe, so that the loop that waits on the X connection (or
+// SIGTERM, SIGINT and SIGHUP on the Linux savers: the handlers only write
+// a byte to a pipe, so that the loop that waits on the display (or
 // GTK's main loop, in the settings dialog) sees them and ends cleanly.
 #pragma once
 
-namespace fw::x11 {
+namespace fw::posix {
 
 // Installs the handlers once; the process entry calls it first thing.
 void InstallTerminationSignals();
@@ -13,4 +13,4 @@ int TerminationSignalFd();
 // last call.
 bool TakeTerminationSignal();
 
-}  // namespace fw::x11
+}  // namespace fw::posix

@@ -6,10 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "framework/backend.h"
-#include "framework/x11/gtk_dialog_state.h"
+#include "framework/gtk/gtk_dialog_state.h"
 
-namespace fw::x11::detail {
+namespace fw::gtk::detail {
 
 namespace {
 
@@ -54,12 +53,11 @@ std::size_t WholeCharactersWithin(const std::string& text, std::size_t limit) {
 
 }  // namespace
 
-}  // namespace fw::x11::detail
+}  // namespace fw::gtk::detail
 
-namespace fw::backend {
+namespace fw::gtk {
 
-using namespace fw::x11;
-using namespace fw::x11::detail;
+using namespace fw::gtk::detail;
 
 void SetControlText(WindowHandle dialog, int controlId, const char* text) {
   GtkDialogRecord* record = FindRunningDialog(dialog);
@@ -78,4 +76,4 @@ void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) 
   buffer[count] = '\0';
 }
 
-}  // namespace fw::backend
+}  // namespace fw::gtk

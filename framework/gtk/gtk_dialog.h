@@ -1,4 +1,4 @@
-// The settings dialog of the native saver: a GTK 3 window built from a
+// The settings dialog of the Linux savers: a GTK 3 window built from a
 // dialog template of the program's resource script, and what tests see
 // of it.
 //
@@ -16,13 +16,18 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "framework/dialog_templates/compiled_templates.h"
 #include "framework/types.h"
 
-namespace fw::x11 {
+namespace fw {
+class TDialog;
+}
+
+namespace fw::gtk {
 
 // gtk_init_check once; false (and a line on stderr) without a display.
 bool StartGtk();
@@ -57,6 +62,15 @@ struct GtkDialogView {
   std::vector<GtkDialogControl> Controls;  // template order
 };
 
+// The module's dialog functions and message box (dialog_module.h), with
+// the meaning of backend::RunModalDialog, EndModalDialog, SetControlText,
+// GetControlText and fw::ShowMessageBox.
+int RunModalDialog(TDialog& dialog, const char* templateName, WindowHandle owner);
+void EndModalDialog(WindowHandle dialog, int result);
+void SetControlText(WindowHandle dialog, int controlId, const char* text);
+void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size);
+int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags);
+
 // The innermost dialog running now, or null.
 const GtkDialogView* CurrentGtkDialog();
 // The GTK window of a running dialog's handle, or null.
@@ -66,4 +80,4 @@ GtkWindow* GtkDialogWindow(WindowHandle dialog);
 // (tests drive the dialog from it). An empty function removes it.
 void SetDialogShownHandler(std::function<void()> handler);
 
-}  // namespace fw::x11
+}  // namespace fw::gtk

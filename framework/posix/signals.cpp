@@ -1,4 +1,4 @@
-#include "framework/x11/signals.h"
+#include "framework/posix/signals.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <initializer_list>
 
-namespace fw::x11 {
+namespace fw::posix {
 namespace {
 
 int Pipe[2] = {-1, -1};
@@ -42,4 +42,4 @@ bool TakeTerminationSignal() {
   return arrived;
 }
 
-}  // namespace fw::x11
+}  // namespace fw::posix

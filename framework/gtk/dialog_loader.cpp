@@ -1,6 +1,7 @@
-// The backend's dialog functions and message boxes, forwarded to the
-// settings-dialog module, which is loaded at the first dialog. Without
-// the module (never in saver mode) a message box is one line on stderr.
+// The backend's dialog functions and message boxes of the Linux display
+// backends, forwarded to the settings-dialog module, which is loaded at
+// the first dialog (or is linked in, in the dialog's tests). Without the
+// module (never in saver mode) a message box is one line on stderr.
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
@@ -11,13 +12,21 @@
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/dialog_templates/compiled_templates.h"
+#include "framework/program.h"
 #include "framework/system.h"
-#include "framework/x11/dialog_module.h"
+#include "framework/gtk/dialog_module.h"
 
-namespace fw::x11 {
+namespace fw::gtk {
 namespace {
 
 const DialogModule* Loaded = nullptr;
+
+// The module once loaded, or at once when its objects are part of the
+// executable; null before that.
+const DialogModule* Available() {
+  if (!Loaded && orvalie_dialog_module) Loaded = orvalie_dialog_module();
+  return Loaded;
+}
 
 std::string ExecutableFolder() {
   char path[PATH_MAX];
@@ -30,7 +39,7 @@ std::string ExecutableFolder() {
 // Beside the executable (the build tree), then where the installation
 // keeps it, relative to the executable so that any prefix works.
 const DialogModule* LoadModule() {
-  if (Loaded) return Loaded;
+  if (Available()) return Loaded;
   const std::string folder = ExecutableFolder();
   std::string errors;
   for (const std::string& candidate :
@@ -44,12 +53,12 @@ const DialogModule* LoadModule() {
     if (entry && (Loaded = entry())) return Loaded;
     dlclose(module);
   }
-  std::fprintf(stderr, "orvalie: cannot load the settings dialog: %s\n", errors.c_str());
+  std::fprintf(stderr, "%s: cannot load the settings dialog: %s\n", ProgramName(), errors.c_str());
   return nullptr;
 }
 
 }  // namespace
-}  // namespace fw::x11
+}  // namespace fw::gtk
 
 namespace fw::backend {
 
@@ -57,21 +66,21 @@ int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle ins
   (void)instance;  // the program has one set of resources
   // Looked up here so that the executable holds the templates the module reads.
   if (!dialog_templates::FindDialogTemplate(templateName)) return -1;
-  const x11::DialogModule* module = x11::LoadModule();
+  const gtk::DialogModule* module = gtk::LoadModule();
   return module ? module->RunModalDialog(dialog, templateName, owner) : -1;
 }
 
 void EndModalDialog(WindowHandle dialog, int result) {
-  if (x11::Loaded) x11::Loaded->EndModalDialog(dialog, result);
+  if (gtk::Available()) gtk::Loaded->EndModalDialog(dialog, result);
 }
 
 void SetControlText(WindowHandle dialog, int controlId, const char* text) {
-  if (x11::Loaded) x11::Loaded->SetControlText(dialog, controlId, text);
+  if (gtk::Available()) gtk::Loaded->SetControlText(dialog, controlId, text);
 }
 
 void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) {
-  if (x11::Loaded) {
-    x11::Loaded->GetControlText(dialog, controlId, buffer, size);
+  if (gtk::Available()) {
+    gtk::Loaded->GetControlText(dialog, controlId, buffer, size);
   } else if (buffer && size > 0) {
     buffer[0] = '\0';
   }
@@ -82,8 +91,8 @@ void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) 
 namespace fw {
 
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
-  if (x11::Loaded) return x11::Loaded->ShowMessageBox(owner, text, caption, flags);
-  std::fprintf(stderr, "orvalie: %s%s%s\n", caption ? caption : "", caption ? ": " : "", text ? text : "");
+  if (gtk::Available()) return gtk::Loaded->ShowMessageBox(owner, text, caption, flags);
+  std::fprintf(stderr, "%s: %s%s%s\n", ProgramName(), caption ? caption : "", caption ? ": " : "", text ? text : "");
   return Id::Ok;
 }
 

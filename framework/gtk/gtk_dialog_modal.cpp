@@ -18,15 +18,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "framework/backend.h"
-#include "framework/x11/gtk_dialog_state.h"
-#include "framework/x11/signals.h"
+#include "framework/gtk/gtk_dialog_state.h"
+#include "framework/posix/signals.h"
 
-namespace fw::x11::detail {
+namespace fw::gtk::detail {
 
 namespace {
-
-constexpr std::uint16_t ButtonClicked = 0;  // BN_CLICKED
 
 std::vector<GtkDialogRecord*>& RunningDialogs() {
   static std::vector<GtkDialogRecord*> running;  // innermost last
@@ -36,10 +33,6 @@ std::vector<GtkDialogRecord*>& RunningDialogs() {
 std::function<void()>& ShownHandler() {
   static std::function<void()> handler;
   return handler;
-}
-
-WParam CommandParam(int id, std::uint16_t code) {
-  return static_cast<WParam>(static_cast<std::uint16_t>(id)) | (static_cast<WParam>(code) << 16);
 }
 
 void EndLoop(GtkDialogRecord& record) {
@@ -68,7 +61,7 @@ struct ButtonPress {
 
 void OnButtonClicked(GtkButton*, gpointer data) {
   const auto* press = static_cast<const ButtonPress*>(data);
-  Deliver(*press->Record, Wm::Command, CommandParam(press->Id, ButtonClicked), 0);
+  Deliver(*press->Record, Wm::Command, MakeWParam(press->Id, Bn::Clicked), 0);
 }
 
 gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
@@ -78,7 +71,7 @@ gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
 
 gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
   if (event->keyval != GDK_KEY_Escape) return FALSE;
-  Deliver(*static_cast<GtkDialogRecord*>(data), Wm::Command, CommandParam(Id::Cancel, ButtonClicked), 0);
+  Deliver(*static_cast<GtkDialogRecord*>(data), Wm::Command, MakeWParam(Id::Cancel, Bn::Clicked), 0);
   return TRUE;
 }
 
@@ -108,9 +101,9 @@ void CloseOwnedMessageBoxes(GtkDialogRecord& record) {
 
 gboolean OnTerminationSignal(gint, GIOCondition, gpointer data) {
   auto* record = static_cast<GtkDialogRecord*>(data);
-  if (!TakeTerminationSignal()) return G_SOURCE_CONTINUE;
+  if (!posix::TakeTerminationSignal()) return G_SOURCE_CONTINUE;
   CloseOwnedMessageBoxes(*record);
-  backend::EndModalDialog(record->View.Handle, Id::Cancel);
+  EndModalDialog(record->View.Handle, Id::Cancel);
   record->Terminated = true;
   return G_SOURCE_CONTINUE;
 }
@@ -175,9 +168,9 @@ GtkDialogRecord* InnermostDialog() {
   return running.empty() ? nullptr : running.back();
 }
 
-}  // namespace fw::x11::detail
+}  // namespace fw::gtk::detail
 
-namespace fw::x11 {
+namespace fw::gtk {
 
 const GtkDialogView* CurrentGtkDialog() {
   const detail::GtkDialogRecord* record = detail::InnermostDialog();
@@ -191,15 +184,13 @@ GtkWindow* GtkDialogWindow(WindowHandle dialog) {
 
 void SetDialogShownHandler(std::function<void()> handler) { detail::ShownHandler() = std::move(handler); }
 
-}  // namespace fw::x11
+}  // namespace fw::gtk
 
-namespace fw::backend {
+namespace fw::gtk {
 
-using namespace fw::x11;
-using namespace fw::x11::detail;
+using namespace fw::gtk::detail;
 
-int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle instance, WindowHandle owner) {
-  (void)instance;  // the program has one set of resources
+int RunModalDialog(TDialog& dialog, const char* templateName, WindowHandle owner) {
   const dialog_templates::DialogTemplate* dialogTemplate = dialog_templates::FindDialogTemplate(templateName);
   if (!dialogTemplate || !StartGtk()) return -1;
 
@@ -215,7 +206,7 @@ int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle ins
   WindowBinding::Bind(dialog, record.View.Handle);
 
   guint signalWatch = 0;
-  if (const int signalFd = TerminationSignalFd(); signalFd >= 0) {
+  if (const int signalFd = posix::TerminationSignalFd(); signalFd >= 0) {
     signalWatch = g_unix_fd_add(signalFd, G_IO_IN, OnTerminationSignal, &record);
   }
 
@@ -252,4 +243,4 @@ void EndModalDialog(WindowHandle dialog, int result) {
   EndLoop(*record);
 }
 
-}  // namespace fw::backend
+}  // namespace fw::gtk

@@ -1,0 +1,37 @@
+#include "framework/posix/process_entry.h"
+
+#include <cstdio>
+
+#include "framework/constants.h"
+#include "framework/posix/profile_path.h"
+#include "framework/posix/signals.h"
+#include "framework/program.h"
+#include "framework/startup.h"
+
+namespace fw::posix {
+namespace {
+
+constexpr int BadOptionStatus = 2;
+
+std::string ProgramText(const char* programName, const std::vector<std::string>& words) {
+  std::vector<char*> argv{const_cast<char*>(programName)};
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  return JoinArguments(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
+
+int RunSaverProcess(int argc, char** argv, ReadArguments read, int (*entry)(int, char**)) {
+  InstallTerminationSignals();
+  const StartArguments options = read(std::vector<std::string>(argv + 1, argv + argc));
+  for (const std::string& warning : options.Warnings) std::fprintf(stderr, "%s: %s\n", ProgramName(), warning.c_str());
+  if (!options.Error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName(), options.Error.c_str());
+    return BadOptionStatus;
+  }
+  for (const auto& [key, text] : options.Settings) SetProfileOverride(key, text);
+  RecordStartup(nullptr, Sw::ShowDefault, ProgramText(argv[0], options.ProgramWords));
+  return RunProgramEntry(entry, argc, argv);
+}
+
+}  // namespace fw::posix

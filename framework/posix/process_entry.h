@@ -1,0 +1,29 @@
+// The process entry of the Linux savers, but for what the display system
+// adds: termination signals first; then the display backend reads its
+// host's options and the program's settings options from the arguments;
+// then the start-up record with the rest of the command line, rebuilt
+// from the arguments, and the program's entry.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fw::posix {
+
+// What the arguments gave, as the display backend read them.
+struct StartArguments {
+  std::vector<std::string> ProgramWords;  // what the mode choice sees
+  // Settings texts that stand in for the stored ones: key -> text.
+  std::map<std::string, std::string> Settings;
+  std::vector<std::string> Warnings;  // one line each, for stderr
+  std::string Error;                  // a misused option: status 2
+};
+
+using ReadArguments = StartArguments (*)(const std::vector<std::string>& arguments);
+
+// main(): warnings and the error go to stderr after the program's name.
+// The entry is the program's (SaverMain), named by the caller.
+int RunSaverProcess(int argc, char** argv, ReadArguments read, int (*entry)(int, char**));
+
+}  // namespace fw::posix
