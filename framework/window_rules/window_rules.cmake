@@ -5,5 +5,6 @@ target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/default_processing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/invalid_region.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_order.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/queue_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_life.cpp
 )

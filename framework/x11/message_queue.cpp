@@ -3,14 +3,14 @@
 // quit message, then input, then paint.
 #include "framework/x11/message_queue.h"
 
-#include <poll.h>
-
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/system.h"
 #include "framework/window_rules/message_order.h"
+#include "framework/window_rules/queue_service.h"
 #include "framework/x11/display.h"
 #include "framework/x11/event_translation.h"
+#include "framework/posix/display_wait.h"
 #include "framework/posix/signals.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
@@ -28,57 +28,26 @@ Queue& TheQueue() {
   return *queue;
 }
 
-// A termination signal asks every window of the saver to close, as a
-// user's input would; with no window left there is nothing to close, and
-// the loop ends at once.
-void ServeTerminationSignal() {
-  if (!posix::TakeTerminationSignal()) return;
-  bool asked = false;
-  for (const auto& record : Windows()) {
-    if (record->Destroyed || !record->TopLevel()) continue;
-    TheQueue().Order.Post({record->Handle, Wm::Close, 0, 0});
-    asked = true;
-  }
-  if (!asked) backend::PostQuit(0);
-}
-
 void Gather() {
-  ServeTerminationSignal();
+  if (posix::TakeTerminationSignal()) window_rules::CloseForTermination(Native(), TheQueue().Order);
   if (IsConnected()) ReadPendingEvents();
 }
 
-WindowRecord* FirstInvalid() {
-  for (const auto& record : Windows()) {
-    if (!record->Destroyed && record->Visible && record->Region.Invalid) return record.get();
-  }
-  return nullptr;
-}
+bool Take(TQueuedMessage& msg) { return window_rules::TakeNext(Native(), TheQueue().Order, msg); }
 
-bool Take(TQueuedMessage& msg) {
-  if (TheQueue().Order.Take(msg)) return true;
-  if (WindowRecord* invalid = FirstInvalid()) {
-    msg = {invalid->Handle, Wm::Paint, 0, 0};
-    return true;
-  }
-  return false;
-}
-
-bool Waiting() { return TheQueue().Order.AnythingWaits() || FirstInvalid() != nullptr; }
+bool Waiting() { return window_rules::AnythingWaits(Native(), TheQueue().Order); }
 
 // Sleeps until the connection or the signal pipe has something, or the
 // timeout (-1: none) passes.
 void WaitForActivity(int timeoutMs) {
-  pollfd fds[2];
-  nfds_t count = 0;
-  if (posix::TerminationSignalFd() >= 0) fds[count++] = {posix::TerminationSignalFd(), POLLIN, 0};
+  int fd = -1;
   if (IsConnected()) {
     XFlush(Connection());
     // Events already read from the socket wait in Xlib's own queue.
     if (XEventsQueued(Connection(), QueuedAlready) > 0) return;
-    fds[count++] = {ConnectionFd(), POLLIN, 0};
+    fd = ConnectionFd();
   }
-  if (count == 0) return;
-  poll(fds, count, timeoutMs);
+  posix::WaitOnDisplay(fd, timeoutMs);
 }
 
 }  // namespace
@@ -106,16 +75,7 @@ bool PeekAndRemove(TQueuedMessage& msg) {
   return Take(msg);
 }
 
-void Dispatch(const TQueuedMessage& queued) {
-  TMessage msg{queued.Window, queued.Message, queued.wParam, queued.lParam, 0};
-  WindowRecord* record = FindLiveRecord(queued.Window);
-  if (!record) return;
-  if (record->Object) {
-    record->Object->ReceiveMessage(msg);
-  } else {
-    DefaultWindowProcessing(msg);
-  }
-}
+void Dispatch(const TQueuedMessage& queued) { window_rules::DispatchQueued(Native(), queued, DefaultWindowProcessing); }
 
 void WaitForMessage() {
   for (;;) {
