@@ -6,13 +6,14 @@
 
 namespace fw::posix {
 
-void WaitOnDisplay(int displayFd, int timeoutMs) {
+bool WaitOnDisplay(int displayFd, int timeoutMs) {
   pollfd fds[2];
   nfds_t count = 0;
-  if (TerminationSignalFd() >= 0) fds[count++] = {TerminationSignalFd(), POLLIN, 0};
   if (displayFd >= 0) fds[count++] = {displayFd, POLLIN, 0};
-  if (count == 0) return;
-  poll(fds, count, timeoutMs);
+  if (TerminationSignalFd() >= 0) fds[count++] = {TerminationSignalFd(), POLLIN, 0};
+  if (count == 0) return false;
+  if (poll(fds, count, timeoutMs) <= 0) return false;
+  return displayFd >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
 }  // namespace fw::posix

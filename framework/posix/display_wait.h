@@ -6,7 +6,8 @@
 namespace fw::posix {
 
 // displayFd: the connection's socket, or -1 when there is none;
-// timeoutMs: -1 waits as long as it takes.
-void WaitOnDisplay(int displayFd, int timeoutMs);
+// timeoutMs: -1 waits as long as it takes. True when the connection has
+// something to read.
+bool WaitOnDisplay(int displayFd, int timeoutMs);
 
 }  // namespace fw::posix
