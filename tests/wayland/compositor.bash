@@ -4,7 +4,7 @@
 #        sway 1.7 headless with OUTPUTS outputs (HEADLESS-1 ...), a bar and
 #        no XWayland, as uid 65534 (sway refuses root) with a runtime
 #        folder of its own; exports WAYLAND_DISPLAY (the socket's absolute
-#        path, so root clients reach it) and SWAYSOCK
+#        path, so root clients reach it), XDG_RUNTIME_DIR and SWAYSOCK
 #   weston_start [WIDTH HEIGHT]
 #        weston 10 headless as root (no layer shell, no seat), with its
 #        screenshooter allowed; exports WAYLAND_DISPLAY
@@ -44,7 +44,7 @@ sway_start() {
     echo "output * background #204060 solid_color"
     echo "bar {"
     echo "  position top"
-    echo "  status_command echo orvalie"
+    echo "  status_command exec sleep 100000"
     echo "  colors {"
     echo "    background #d02020"
     echo "  }"
@@ -72,6 +72,8 @@ sway_start() {
   done
   export SWAYSOCK
   export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
+  # As in a session: GTK looks for the runtime folder.
+  export XDG_RUNTIME_DIR="$COMPOSITOR_DIR"
   # The bar is a client of its own: wait until it shows.
   tries=0
   until swaymsg -t get_bar_config bar-0 >/dev/null 2>&1 && pgrep -P "$COMPOSITOR_PID" swaybar >/dev/null; do
@@ -162,7 +164,7 @@ colours_in() {
 # the probe, the compositor and the folder gone. Exits 77 (skipped) when
 # the compositor program is missing.
 #   test_begin COMPOSITOR_PROGRAM     test_end NAME
-#   probe_start PROGRAM NAME          output in $work/NAME.out and .err
+#   probe_start PROGRAM NAME [ARG...] output in $work/NAME.out and .err
 #   probe_end [SIGNAL]                sends it, waits; $probe_status
 test_begin() {
   command -v "$1" >/dev/null || { echo "no $1"; exit 77; }
@@ -189,7 +191,9 @@ test_end() {
 }
 
 probe_start() {
-  "$1" >"$work/$2.out" 2>"$work/$2.err" &
+  local program=$1 name=$2
+  shift 2
+  "$program" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   probe_pid=$!
 }
 
