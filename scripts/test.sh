@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native builds first (linux,
-# the headless test build; x11, the native Linux saver), then the 32- and
+# the headless test build; x11, the native Linux saver; wayland, the same
+# saver on the Wayland backend, tested on headless sway and weston), then the 32- and
 # 64-bit Windows builds, whose tests run under Wine, then the fuzz targets
 # (each for ORVALIE_FUZZ_SECONDS, default 30, on its seed corpus).
-#   scripts/test.sh [PRESET...]     (default: linux x11 win32 win64 fuzz)
+#   scripts/test.sh [PRESET...]     (default: linux x11 wayland win32 win64 fuzz)
 # One private X display with a window manager serves the whole run.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(linux x11 win32 win64 fuzz)
+[ ${#presets[@]} -gt 0 ] || presets=(linux x11 wayland win32 win64 fuzz)
 
 scripts/install-deps.sh
 
