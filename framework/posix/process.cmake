@@ -5,6 +5,7 @@
 target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/clock_priority.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_line_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/process_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/signals.cpp
