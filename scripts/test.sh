@@ -16,6 +16,10 @@ presets=("$@")
 
 scripts/install-deps.sh
 
+# The tests start the compositors they need: a Wayland session around the
+# run must not draw the native saver away from the X display.
+unset WAYLAND_DISPLAY
+
 # shellcheck source=xsession.sh
 source scripts/xsession.sh
 xsession_start

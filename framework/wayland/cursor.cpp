@@ -4,9 +4,10 @@
 // over its surfaces has, so that its first real motion is one.
 #include <cstdint>
 
+#include "framework/display/backend_parts.h"
 #include "framework/system.h"
 
-namespace fw {
+namespace fw::wayland::ops {
 
 int ShowMouseCursor(bool show) {
   static int count = 0;
@@ -19,4 +20,10 @@ bool GetCursorPosition(TPoint& point) {
   return true;
 }
 
-}  // namespace fw
+}  // namespace fw::wayland::ops
+
+namespace fw::wayland {
+
+const display::CursorOps CursorOps = {ops::ShowMouseCursor, ops::GetCursorPosition};
+
+}  // namespace fw::wayland

@@ -1,6 +1,7 @@
 // PeekMessage, WaitMessage, PostMessage and PostQuitMessage over the
 // Wayland connection. Between frames the loop waits on the connection and
 // the signal pipe for at most 1 ms, as on X.
+#include "framework/display/backend_parts.h"
 #include "framework/wayland/message_queue.h"
 
 #include "framework/backend.h"
@@ -33,7 +34,7 @@ void ForgetQueuedMessages(WindowHandle window) { Order().Forget(window); }
 
 }  // namespace fw::wayland
 
-namespace fw::backend {
+namespace fw::wayland::ops {
 
 using namespace fw::wayland;
 
@@ -46,7 +47,7 @@ bool PeekAndRemove(TQueuedMessage& msg) {
   return window_rules::TakeNext(Native(), Order(), msg);
 }
 
-void Dispatch(const TQueuedMessage& queued) { window_rules::DispatchQueued(Native(), queued, DefaultWindowProcessing); }
+void Dispatch(const TQueuedMessage& queued) { window_rules::DispatchQueued(Native(), queued, backend::DefaultWindowProcessing); }
 
 void WaitForMessage() {
   Gather(0);
@@ -55,9 +56,9 @@ void WaitForMessage() {
 
 void PostQuit(int exitCode) { Order().PostQuit(exitCode); }
 
-}  // namespace fw::backend
+}  // namespace fw::wayland::ops
 
-namespace fw {
+namespace fw::wayland::ops {
 
 bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   if (!wayland::Native().FindLive(window)) return false;
@@ -65,4 +66,11 @@ bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam
   return true;
 }
 
-}  // namespace fw
+}  // namespace fw::wayland::ops
+
+namespace fw::wayland {
+
+const display::QueueOps QueueOps = {ops::PeekAndRemove, ops::Dispatch, ops::WaitForMessage, ops::PostQuit,
+                                     ops::PostWindowMessage};
+
+}  // namespace fw::wayland

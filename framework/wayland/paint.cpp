@@ -1,11 +1,13 @@
-// Invalid regions and BeginPaint/EndPaint on Wayland: a paint draws into
-// the window's picture (block transfers copy into it), and EndPaint shows
+// Painting on Wayland (window_rules/sink_paint.h): a paint draws into
+// the window's picture (block transfers copy into it), and its end shows
 // the painted rectangle on the primary output's surface.
 #include <algorithm>
 
+#include "framework/display/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
+#include "framework/window_rules/sink_paint.h"
 #include "framework/system.h"
 #include "framework/wayland/session.h"
 #include "framework/wayland/windows.h"
@@ -61,58 +63,28 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 
 }  // namespace
 
-void ValidateHandle(WindowHandle window) {
-  if (WindowRecord* record = FindLiveRecord(window)) record->Region.Clear();
-}
-
 }  // namespace fw::wayland
 
-cairo_surface_t* fw::cairo_gdi::ScreenSurface() {
-  // Nothing draws on a Wayland screen: what is drawn on the screen's
-  // context goes to a one-pixel scratch image.
+namespace fw::wayland::ops {
+
+// Nothing draws on a Wayland screen: what is drawn on the screen's
+// context goes to a one-pixel scratch image.
+cairo_surface_t* ScreenSurface() {
   static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
   return scratch;
 }
 
-cairo_surface_t* fw::cairo_gdi::NewBitmapSurface(int width, int height) {
+cairo_surface_t* NewBitmapSurface(int width, int height) {
   return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
 }
 
-namespace fw {
+}  // namespace fw::wayland::ops
 
-bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
-  return window_rules::Invalidate(wayland::Native(), window, rect, erase);
-}
+namespace fw::wayland {
 
-}  // namespace fw
+using Paints = window_rules::SinkPaintOps<Native, PaintRecord>;
 
-namespace fw::backend {
+const display::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint,
+                                    ops::ScreenSurface, ops::NewBitmapSurface};
 
-using namespace fw::wayland;
-
-DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
-  state = nullptr;
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record) {
-    paintRect = {};
-    erase = false;
-    return nullptr;
-  }
-  const TRect client = record->ClientRect();
-  const TRect clip = window_rules::TakePaintArea(*record, paintRect, erase);
-  auto* paint = new PaintRecord(window, clip);
-  paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
-  state = paint;
-  return paint->Dc;
-}
-
-void EndPaint(WindowHandle window, void* state) {
-  (void)window;
-  auto* paint = static_cast<PaintRecord*>(state);
-  if (!paint) return;
-  cairo_gdi::CloseWindowDc(paint->Dc);
-  paint->Finish();
-  delete paint;
-}
-
-}  // namespace fw::backend
+}  // namespace fw::wayland

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "framework/display/backend_parts.h"
 #include "framework/posix/display_wait.h"
 #include "framework/program.h"
 #include "framework/wayland/message_queue.h"
@@ -72,6 +73,17 @@ Connection& TheConnection() {
 }
 
 bool IsConnected() { return Current != nullptr; }
+
+bool CompositorAnswers() {
+  if (Current) return true;
+  auto* session = new Session;
+  if (!session->Link.Open()) {
+    delete session;
+    return false;
+  }
+  Current = session;
+  return true;
+}
 
 TRect DesktopRect() {
   const Output* primary = TheConnection().OutputList().Primary();

@@ -2,6 +2,7 @@
 // cycle (window_rules/window_life.h). The desktop is the primary output
 // (its size, at the origin of the saver window's coordinates); a
 // full-screen popup shown gets a surface over every output.
+#include "framework/display/backend_parts.h"
 #include "framework/wayland/windows.h"
 
 #include "framework/backend.h"
@@ -9,7 +10,7 @@
 #include "framework/system.h"
 #include "framework/wayland/message_queue.h"
 #include "framework/wayland/session.h"
-#include "framework/window_rules/default_processing.h"
+#include "framework/window_rules/rule_window_ops.h"
 
 namespace fw::wayland {
 namespace {
@@ -36,25 +37,8 @@ class WaylandWindows final : public window_rules::NativeWindows {
   WindowHandle Desktop() override { return DesktopHandle(); }
   TRect DesktopRect() override { return wayland::DesktopRect(); }
 
-  window_rules::WindowRecord& AddRecord() override {
-    static std::uintptr_t next = 0x10;
-    auto record = std::make_unique<WindowRecord>();
-    record->Handle = reinterpret_cast<WindowHandle>(next);
-    next += 0x10;
-    return Windows().Add(std::move(record));
-  }
-
-  // CW_USEDEFAULT places at the origin and sizes at a quarter of the desktop.
-  TRect InitialRect(const TWindowAttr& attr) override {
-    const TRect desktop = wayland::DesktopRect();
-    const bool defaultPlace = attr.X == UseDefault;
-    const bool defaultSize = attr.W == UseDefault;
-    const std::int32_t x = defaultPlace ? 0 : attr.X;
-    const std::int32_t y = defaultPlace || attr.Y == UseDefault ? 0 : attr.Y;
-    const auto w = defaultSize ? static_cast<std::int32_t>(desktop.Width() / 2) : attr.W;
-    const auto h = defaultSize || attr.H == UseDefault ? static_cast<std::int32_t>(desktop.Height() / 2) : attr.H;
-    return window_rules::RectAt(x, y, w, h);
-  }
+  window_rules::WindowRecord& AddRecord() override { return window_rules::AddRecordTo(Windows()); }
+  TRect InitialRect(const TWindowAttr& attr) override { return window_rules::DefaultPlacement(attr, DesktopRect()); }
 
   // Surfaces come when the window is shown.
   void MakeNative(window_rules::WindowRecord&, TWindow&, InstanceHandle) override {}
@@ -102,10 +86,6 @@ window_rules::NativeWindows& Native() {
   return *native;
 }
 
-LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-  return window_rules::Send(Native(), window, message, wParam, lParam);
-}
-
 void NoteDesktopChanged() {
   const TRect desktop = wayland::DesktopRect();
   for (const auto& record : Windows()) {
@@ -117,52 +97,15 @@ void NoteDesktopChanged() {
 
 }  // namespace fw::wayland
 
-namespace fw::backend {
+namespace fw::wayland {
 
-using namespace fw::wayland;
+// The window operations are the rules' over this backend's table.
+struct RuleParts {
+  static window_rules::NativeWindows& Native() { return wayland::Native(); }
+  static window_rules::WindowClasses& Classes() { return wayland::Classes(); }
+  static constexpr window_rules::PositionMessages Moves = PositionMessages;
+};
 
-bool IsClassRegistered(const std::string& className, InstanceHandle instance) {
-  return Classes().Find(className, instance) != nullptr;
-}
+const display::WindowOps WindowOps = window_rules::RuleWindowOps<RuleParts>::Table();
 
-bool RegisterWindowClass(const TWindowClass& windowClass) { return Classes().Register(windowClass); }
-
-WindowHandle CreateWindowFor(TWindow& window, const std::string& className, InstanceHandle instance) {
-  return window_rules::Create(Native(), Classes(), window, className, instance);
-}
-
-void DestroyWindowHandle(WindowHandle window) { window_rules::Destroy(Native(), window); }
-
-bool ShowWindowHandle(WindowHandle window, int showCommand) {
-  return window_rules::Show(Native(), window, showCommand);
-}
-
-LResult DefaultWindowProcessing(const TMessage& msg) {
-  static constexpr window_rules::WindowActions Actions{DestroyWindowHandle, SendToWindow, ValidateHandle};
-  return window_rules::DefaultProcessing(msg, Actions);
-}
-
-}  // namespace fw::backend
-
-namespace fw {
-
-using namespace fw::wayland;
-
-WindowHandle DesktopWindow() { return DesktopHandle(); }
-
-bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules::GetRect(Native(), window, rect); }
-
-bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
-                       std::uint32_t flags) {
-  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags, PositionMessages);
-}
-
-// No dialog-class window titled "Desktop" owns the settings dialog here:
-// it runs unowned, as on a Windows desktop without one.
-WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {
-  (void)classAtom;
-  (void)title;
-  return nullptr;
-}
-
-}  // namespace fw
+}  // namespace fw::wayland

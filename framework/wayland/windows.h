@@ -24,6 +24,5 @@ struct WindowRecord : window_rules::WindowRecord {
 window_rules::WindowTable<WindowRecord>& Windows();
 WindowRecord* FindLiveRecord(WindowHandle window);
 window_rules::NativeWindows& Native();
-void ValidateHandle(WindowHandle window);
 
 }  // namespace fw::wayland

@@ -16,12 +16,7 @@ target_sources(framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/input_grab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_arguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/windows.cpp
 )
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11 framework_input_messages)
-
-# main(), kept out of the library so that only the saver has it; test
-# executables bring their own.
-add_library(framework_x11_entry OBJECT ${CMAKE_CURRENT_LIST_DIR}/entry.cpp)
-target_link_libraries(framework_x11_entry PRIVATE framework)
-orvalie_warnings(framework_x11_entry)

@@ -1,6 +1,7 @@
 // PeekMessage, WaitMessage, PostMessage and PostQuitMessage over the X
 // connection. The order is the Windows one: posted messages, then the
 // quit message, then input, then paint.
+#include "framework/display/backend_parts.h"
 #include "framework/x11/message_queue.h"
 
 #include "framework/backend.h"
@@ -61,7 +62,7 @@ int EmptyPeekWait() { return TheQueue().EmptyPeekWaitMs; }
 
 }  // namespace fw::x11
 
-namespace fw::backend {
+namespace fw::x11::ops {
 
 using namespace fw::x11;
 
@@ -75,7 +76,7 @@ bool PeekAndRemove(TQueuedMessage& msg) {
   return Take(msg);
 }
 
-void Dispatch(const TQueuedMessage& queued) { window_rules::DispatchQueued(Native(), queued, DefaultWindowProcessing); }
+void Dispatch(const TQueuedMessage& queued) { window_rules::DispatchQueued(Native(), queued, backend::DefaultWindowProcessing); }
 
 void WaitForMessage() {
   for (;;) {
@@ -87,9 +88,9 @@ void WaitForMessage() {
 
 void PostQuit(int exitCode) { TheQueue().Order.PostQuit(exitCode); }
 
-}  // namespace fw::backend
+}  // namespace fw::x11::ops
 
-namespace fw {
+namespace fw::x11::ops {
 
 bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   if (!x11::FindLiveRecord(window)) return false;
@@ -97,4 +98,11 @@ bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam
   return true;
 }
 
-}  // namespace fw
+}  // namespace fw::x11::ops
+
+namespace fw::x11 {
+
+const display::QueueOps QueueOps = {ops::PeekAndRemove, ops::Dispatch, ops::WaitForMessage, ops::PostQuit,
+                                     ops::PostWindowMessage};
+
+}  // namespace fw::x11

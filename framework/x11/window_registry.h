@@ -49,8 +49,6 @@ WindowHandle DesktopHandle();
 // window that is gone.
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
 
-void ValidateHandle(WindowHandle window);
-
 // The server says the window is gone (a host destroyed it).
 void NoteDestroyedByServer(WindowRecord& record);
 

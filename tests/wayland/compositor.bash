@@ -9,6 +9,10 @@
 #        weston 10 headless as root (no layer shell, no seat), with its
 #        screenshooter allowed; exports WAYLAND_DISPLAY
 #   weston_shot FILE    a PNG of weston's output (weston-screenshooter)
+#   sway_side_by_side [CONFIG_LINE...]
+#        sway_start with the two outputs most tests use: HEADLESS-1
+#        1024x768 at the origin (the primary), HEADLESS-2 800x600 right of it
+#   normal_window       a yellow terminal window (foot) on sway
 #   compositor_stop     end it and remove its folder (safe to call twice)
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
@@ -82,6 +86,15 @@ sway_start() {
     tries=$((tries + 1))
   done
   sleep 0.3
+}
+
+sway_side_by_side() {
+  sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
+    "output HEADLESS-2 resolution 800x600 position 1024 0" "$@"
+}
+
+normal_window() {
+  swaymsg -q exec "foot -o colors.background=e0e000 sleep 600"
 }
 
 weston_start() {
@@ -159,7 +172,8 @@ colours_in() {
   convert "$1" -crop "$2" +repage -format '%k' info:
 }
 
-# For a test script: a scratch folder ($work), the failure count with
+# For a test script: a scratch folder ($work) with the saver's profile in
+# it, the failure count with
 # fail(), a probe started in the background ($probe_pid), and at the exit
 # the probe, the compositor and the folder gone. Exits 77 (skipped) when
 # the compositor program is missing.
@@ -169,6 +183,9 @@ colours_in() {
 test_begin() {
   command -v "$1" >/dev/null || { echo "no $1"; exit 77; }
   work=$(mktemp -d)
+  # The saver's settings: a scratch profile; GTK without accessibility.
+  export XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=1
+  mkdir -p "$XDG_CONFIG_HOME"
   probe_pid=
   failures=0
   trap test_cleanup EXIT

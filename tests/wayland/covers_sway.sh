@@ -12,9 +12,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/compositor.bash"
 test_begin sway
 
-sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
-  "output HEADLESS-2 resolution 800x600 position 1024 0"
-swaymsg -q exec "foot -o colors.background=e0e000 sleep 600"
+sway_side_by_side
+normal_window
 input_start "$input"
 input_say move 300 400 1824 768
 

@@ -13,8 +13,6 @@ test_begin sway
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0"
 input_start "$input"
-export XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=1
-mkdir -p "$XDG_CONFIG_HOME"
 unset DISPLAY
 
 # The dialog's window as sway has it: "title shell focused", or nothing.

@@ -11,8 +11,6 @@ test_begin swayidle
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0"
 input_start "$input"
-export XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=1
-mkdir -p "$XDG_CONFIG_HOME"
 # swayidle runs the saver and waits for it (-w); the saver's status goes
 # to a file. The cleanup ends swayidle as it ends a probe.
 swayidle -w timeout 1 "'$saver'; echo \$? >'$work/status'" >"$work/idle.out" 2>&1 &

@@ -12,8 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/compositor.bash"
 test_begin sway
 
-sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
-  "output HEADLESS-2 resolution 800x600 position 1024 0"
+sway_side_by_side
 probe_start "$probe" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 800x600 cover layer$'
 

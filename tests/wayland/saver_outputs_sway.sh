@@ -12,10 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/compositor.bash"
 test_begin sway
 
-sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
-  "output HEADLESS-2 resolution 800x600 position 1024 0"
-export XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=1
-mkdir -p "$XDG_CONFIG_HOME"
+sway_side_by_side
 
 # The centre of the pixels that are not black in a PNG, as "X Y".
 drawing_centre() {

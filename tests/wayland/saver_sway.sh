@@ -14,12 +14,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/compositor.bash"
 test_begin sway
 
-sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
-  "output HEADLESS-2 resolution 800x600 position 1024 0"
-swaymsg -q exec "foot -o colors.background=e0e000 sleep 600"
+sway_side_by_side
+normal_window
 input_start "$input"
-export XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=1
-mkdir -p "$XDG_CONFIG_HOME"
 
 # Starts the saver with the pointer resting on the primary output, and
 # waits until it covers the bar.

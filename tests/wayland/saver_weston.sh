@@ -12,8 +12,6 @@ source "$here/compositor.bash"
 test_begin weston
 
 weston_start 1024 768
-export XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=1
-mkdir -p "$XDG_CONFIG_HOME"
 # weston's panel shows a moment after its socket.
 for _ in $(seq 30); do
   weston_shot "$work/before.png"
