@@ -4,12 +4,5 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_CAIRO REQUIRED IMPORTED_TARGET GLOBAL cairo)
 
-target_sources(framework PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/device_context.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gdi_objects.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gdi_registry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/polygon_clip.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/raster.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/surface_access.cpp
-)
+orvalie_framework_sources(device_context gdi_objects gdi_registry polygon_clip raster surface_access)
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_CAIRO)

@@ -1,6 +1,4 @@
 # The compiled dialog-template table and its look-up, for the backends
 # that build their dialogs from it (headless, x11). res/CMakeLists.txt
 # generates the table itself and adds it to the framework.
-target_sources(framework PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/find_template.cpp
-)
+orvalie_framework_sources(find_template)

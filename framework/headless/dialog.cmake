@@ -3,8 +3,4 @@
 # generates the table (framework/dialog_templates/) and adds it to the
 # framework.
 include(${CMAKE_CURRENT_LIST_DIR}/../dialog_templates/dialog_templates.cmake)
-target_sources(framework PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/dialog_controls.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dialog_modal.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dialog_user_input.cpp
-)
+orvalie_framework_sources(dialog_controls dialog_modal dialog_user_input)

@@ -3,6 +3,4 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../cairo/cairo.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../posix/posix.cmake)
 
-target_sources(framework PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
-)
+orvalie_framework_sources(screen)

@@ -8,7 +8,7 @@
 // so a test types and presses from its wait handler:
 //
 //   fw::headless::SetWaitHandler([] {
-//     fw::headless::TypeControlText(IDC_NOMBRE, "12");
+//     fw::headless::TypeControlText(IDC_COUNT, "12");
 //     fw::headless::PressEnter();
 //   });
 //

@@ -1,41 +1,27 @@
 // Windows of the headless platform: its part of the window life cycle
-// (window_rules/window_life.h), activation, default processing and the
-// dialog windows, delivered synchronously to the bound object as
-// SendMessage would.
+// (window_rules/window_life.h says the sequences), activation, default
+// processing and the dialog windows, delivered synchronously to the bound
+// object as SendMessage would.
 //
 // Where Windows leaves room, or where this platform keeps things simple:
 // - No frame is modelled: the client area is the whole window rectangle.
 //   A child window's position is taken in screen coordinates too.
 // - CW_USEDEFAULT gives the position (0, 0); as a size it gives 0 x 0 for
 //   popup and child windows and three quarters of the desktop for
-//   overlapped windows. Negative sizes count as 0.
-// - Creation sends WM_NCCREATE, WM_CREATE, WM_SIZE (SIZE_RESTORED, client
-//   size) and WM_MOVE (client origin), in that order. WM_NCCREATE giving 0
-//   fails the creation with WM_NCDESTROY; WM_CREATE giving -1 fails it with
-//   WM_DESTROY and WM_NCDESTROY. WS_VISIBLE shows the window afterwards as
-//   ShowWindow(SW_SHOW) does. WindowInfo::Style stays the style as created.
-// - ShowWindowHandle sends WM_SHOWWINDOW when the visibility changes. A
-//   top-level window shown with an activating command becomes the active
-//   window: the previously active one gets WM_ACTIVATE(WA_INACTIVE), the
-//   new one WM_ACTIVATEAPP(1) when no window was active, then
+//   overlapped windows. WindowInfo::Style stays the style as created.
+// - A top-level window shown with an activating command becomes the
+//   active window: the previously active one gets WM_ACTIVATE(WA_INACTIVE),
+//   the new one WM_ACTIVATEAPP(1) when no window was active, then
 //   WM_ACTIVATE(WA_ACTIVE). Hiding or destroying the active window only
 //   leaves no window active; no deactivation message is sent.
-// - Showing a window makes its whole client area invalid (erase set);
-//   hidden windows collect no invalid region.
 // - SetWindowPosition sends WM_MOVE unless SWP_NOMOVE and WM_SIZE unless
 //   SWP_NOSIZE, whether or not the values changed (PositionMessages::Always;
 //   Windows sends them only for what changed). WM_WINDOWPOSCHANGED is not
-//   sent. A size change of a
-//   visible window invalidates its whole client area. Without
-//   SWP_NOZORDER and with no insert-after window the window goes to the
-//   top; other z-order requests and activation by SetWindowPos are ignored.
-// - DestroyWindowHandle destroys the windows the window owns first, then
-//   sends WM_DESTROY and WM_NCDESTROY; its queued messages and invalid
-//   region go with it.
-// - Default processing (DefWindowProc): WM_NCCREATE gives 1, WM_CLOSE
-//   destroys the window, WM_SYSCOMMAND SC_CLOSE sends WM_CLOSE (as
-//   DefWindowProc does: sent, not posted), WM_PAINT validates; every other
-//   message gives 0. Every message that reaches it is logged first.
+//   sent; other z-order requests than the top and activation by
+//   SetWindowPos are ignored.
+// - Default processing (DefWindowProc, window_rules/default_processing.h)
+//   logs every message that reaches it first; a dialog window's goes to
+//   its dialog manager's handler.
 #include <cstdint>
 
 #include "framework/backend.h"

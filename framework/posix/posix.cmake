@@ -3,8 +3,5 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_GLIB REQUIRED IMPORTED_TARGET GLOBAL glib-2.0)
 
-target_sources(framework PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ini_text.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/profile_file.cpp
-)
+orvalie_framework_sources(ini_text profile_file)
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_GLIB)

@@ -7,16 +7,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/../window_rules/window_rules.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../posix/process.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../input_messages/input_messages.cmake)
 
-target_sources(framework PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/command_line.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cursor.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/display.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/event_translation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/host_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/input_grab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/start_arguments.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/windows.cpp
-)
+orvalie_framework_sources(command_line cursor display event_translation host_window
+  input_grab message_queue paint start_arguments windows)
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11 framework_input_messages)

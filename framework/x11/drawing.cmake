@@ -3,7 +3,4 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../cairo/cairo.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../posix/posix.cmake)
 
-target_sources(framework PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/scratch_screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window_pixels.cpp
-)
+orvalie_framework_sources(scratch_screen window_pixels)
