@@ -2,8 +2,11 @@
 //
 // The portable classes (TApplication, TWindow, TDialog, TDC, ...) call only
 // these functions and those of system.h and profile.h; every backend folder
-// (win32, headless, ...) implements all of them, and a build links exactly
-// one backend. Program code never includes this header.
+// (win32, headless, ...) implements all of them, and the Windows and
+// headless builds link exactly one backend. The native Linux saver links
+// its display backends (x11, wayland) behind display/display_backend.h,
+// which implements the display's part of these functions by calling the
+// display chosen at start-up. Program code never includes this header.
 #pragma once
 
 #include <string>

@@ -15,6 +15,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils libxml2-utils man-db
   xscreensaver binutils
   clang libclang-rt-14-dev
+  sway weston swayidle wtype grim
+  wayland-protocols libwayland-dev libwayland-bin libxkbcommon-dev
 )
 
 as_root() {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native builds first
 # (headless, the test build on the in-process platform; native, the Linux
-# saver), then the 32- and 64-bit Windows builds, whose tests run under
+# saver on X11 and Wayland, tested on Xvfb and on headless sway and weston;
+# wayland, the same saver on the Wayland backend alone), then the 32- and 64-bit Windows builds, whose tests run under
 # Wine, then the fuzz targets (each for ORVALIE_FUZZ_SECONDS, default 30,
 # on its seed corpus).
-#   scripts/test.sh [PRESET...]     (default: headless native win32 win64 fuzz)
+#   scripts/test.sh [PRESET...]     (default: headless native wayland win32 win64 fuzz)
 # One private X display with a window manager serves the whole run.
 set -euo pipefail
 
@@ -12,9 +13,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(headless native win32 win64 fuzz)
+[ ${#presets[@]} -gt 0 ] || presets=(headless native wayland win32 win64 fuzz)
 
 scripts/install-deps.sh
+
+# The tests start the compositors they need: a Wayland session around the
+# run must not draw the native saver away from the X display.
+unset WAYLAND_DISPLAY
 
 # shellcheck source=xsession.sh
 source scripts/xsession.sh

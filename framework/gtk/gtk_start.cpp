@@ -16,8 +16,9 @@ bool StartGtk() {
   if (started) return true;
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open the settings dialog: no X display (DISPLAY=%s)\n", ProgramName(),
-                 display ? display : "");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "%s: cannot open the settings dialog: no display (WAYLAND_DISPLAY=%s, DISPLAY=%s)\n",
+                 ProgramName(), wayland ? wayland : "", display ? display : "");
     return false;
   }
   started = true;

@@ -3,6 +3,7 @@
 # idle priority, the process entry but for the display's part, and the
 # program's settings options on the command line, and what --help and
 # --version print.
-orvalie_framework_sources(clock_priority command_line_settings process_entry signals usage)
+orvalie_framework_sources(clock_priority command_line_settings display_choice display_wait process_entry
+  signals usage)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/usage.cpp TARGET_DIRECTORY framework PROPERTIES
   COMPILE_DEFINITIONS "ORVALIE_VERSION=\"${PROJECT_VERSION}\"")

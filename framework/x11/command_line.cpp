@@ -69,4 +69,10 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
   return options;
 }
 
+const posix::HostOptionsUsage HostUsage{
+    "[--root | --window-id ID]",
+    "  --root            draw into the window named by XSCREENSAVER_WINDOW,\n"
+    "                    or on the root window when it is unset\n"
+    "  --window-id ID    draw into the window ID (decimal, or hex with 0x)\n"};
+
 }  // namespace fw::x11

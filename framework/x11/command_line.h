@@ -34,6 +34,9 @@ struct StartOptions : posix::StartArguments {
 // xscreensaverWindow is the variable's value, or null when unset.
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow);
 
+// The host options as --help shows them.
+extern const posix::HostOptionsUsage HostUsage;
+
 // A window id as hosts write it: decimal digits, or 0x and hex digits,
 // wholly, not 0, within 32 bits.
 std::optional<unsigned long> ParseWindowId(const std::string& text);

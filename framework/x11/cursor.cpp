@@ -1,10 +1,11 @@
 // The cursor on X: ShowCursor's count and the pointer's position.
+#include "framework/display/backend_parts.h"
 #include "framework/system.h"
 #include "framework/x11/display.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/xlib.h"
 
-namespace fw {
+namespace fw::x11::ops {
 
 int ShowMouseCursor(bool show) { return x11::ChangeCursorCount(show); }
 
@@ -24,4 +25,10 @@ bool GetCursorPosition(TPoint& point) {
   return true;
 }
 
-}  // namespace fw
+}  // namespace fw::x11::ops
+
+namespace fw::x11 {
+
+const display::CursorOps CursorOps = {ops::ShowMouseCursor, ops::GetCursorPosition};
+
+}  // namespace fw::x11

@@ -17,8 +17,8 @@
 #include "framework/x11/event_translation.h"
 
 #include "framework/constants.h"
+#include "framework/input_messages/input_messages.h"
 #include "framework/x11/display.h"
-#include "framework/x11/key_codes.h"
 #include "framework/x11/message_queue.h"
 #include "framework/x11/stay_on_top.h"
 #include "framework/x11/window_registry.h"
@@ -41,40 +41,33 @@ void Queue(const WindowRecord& record, std::uint32_t message, WParam wParam, LPa
   QueueInput({record.Handle, message, wParam, lParam});
 }
 
+void Queue(const WindowRecord& record, const input_messages::InputMessage& message) {
+  Queue(record, message.Message, message.WParamValue, message.LParamValue);
+}
+
 void TranslateButton(const WindowRecord& record, const XButtonEvent& button, bool press) {
+  using input_messages::MouseButton;
   const WParam held = HeldFlags(button.state);
-  const LParam point = MakeLParam(button.x, button.y);
+  const TPoint point{button.x, button.y};
   switch (button.button) {
-    case Button1: Queue(record, press ? Wm::LButtonDown : Wm::LButtonUp, held, point); return;
-    case Button2: Queue(record, press ? Wm::MButtonDown : Wm::MButtonUp, held, point); return;
-    case Button3: Queue(record, press ? Wm::RButtonDown : Wm::RButtonUp, held, point); return;
-    case 4: case 5: case 6: case 7: {
+    case Button1: Queue(record, ButtonMessage(MouseButton::Left, press, held, point)); return;
+    case Button2: Queue(record, ButtonMessage(MouseButton::Middle, press, held, point)); return;
+    case Button3: Queue(record, ButtonMessage(MouseButton::Right, press, held, point)); return;
+    case 4: case 5: case 6: case 7:
       if (!press) return;  // a notch is one press and its release
-      const std::int32_t delta = (button.button == 4 || button.button == 6) ? Mk::WheelDelta : -Mk::WheelDelta;
-      const WParam wParam = held | (static_cast<WParam>(static_cast<std::uint16_t>(delta)) << 16);
-      Queue(record, Wm::MouseWheel, wParam, MakeLParam(button.x_root, button.y_root));
+      Queue(record, input_messages::WheelMessage((button.button == 4 || button.button == 6) ? 1 : -1, held,
+                                                 {button.x_root, button.y_root}));
       return;
-    }
-    case 8: case 9: {
-      const WParam which = button.button == 8 ? 1 : 2;  // XBUTTON1, XBUTTON2
-      Queue(record, press ? Wm::XButtonDown : Wm::XButtonUp, held | (which << 16), point);
-      return;
-    }
+    case 8: Queue(record, ButtonMessage(MouseButton::Back, press, held, point)); return;
+    case 9: Queue(record, ButtonMessage(MouseButton::Forward, press, held, point)); return;
     default: return;
   }
 }
 
 void TranslateKey(const WindowRecord& record, XKeyEvent key, bool press) {
   const KeySym symbol = XkbKeycodeToKeysym(key.display, static_cast<KeyCode>(key.keycode), 0, 0);
-  const bool altKey = symbol == XK_Alt_L || symbol == XK_Alt_R || symbol == XK_Meta_L || symbol == XK_Meta_R;
-  const bool withAlt = (key.state & Mod1Mask) || altKey;
-  // lParam: repeat count 1, the scan code, the context bit with Alt, and
-  // the previous-state and transition bits on a release.
-  std::uint32_t bits = 1u | ((static_cast<std::uint32_t>(key.keycode) & 0xFFu) << 16);
-  if (withAlt) bits |= 1u << 29;
-  if (!press) bits |= (1u << 30) | (1u << 31);
-  const std::uint32_t message = press ? (withAlt ? Wm::SysKeyDown : Wm::KeyDown) : (withAlt ? Wm::SysKeyUp : Wm::KeyUp);
-  Queue(record, message, VirtualKeyOf(symbol), static_cast<LParam>(static_cast<std::int32_t>(bits)));
+  Queue(record, input_messages::KeyMessage(static_cast<std::uint32_t>(symbol), key.keycode, (key.state & Mod1Mask) != 0,
+                                           press));
 }
 
 // Focus moving between a window and its own parts, or the pointer's

@@ -1,16 +1,17 @@
 // PeekMessage, WaitMessage, PostMessage and PostQuitMessage over the X
 // connection. The order is the Windows one: posted messages, then the
 // quit message, then input, then paint.
+#include "framework/display/backend_parts.h"
 #include "framework/x11/message_queue.h"
-
-#include <poll.h>
 
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/system.h"
 #include "framework/window_rules/message_order.h"
+#include "framework/window_rules/queue_service.h"
 #include "framework/x11/display.h"
 #include "framework/x11/event_translation.h"
+#include "framework/posix/display_wait.h"
 #include "framework/posix/signals.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
@@ -28,58 +29,27 @@ Queue& TheQueue() {
   return *queue;
 }
 
-// A termination signal asks every window of the saver to close, as a
-// user's input would; with no window left there is nothing to close, and
-// the loop ends at once.
-void ServeTerminationSignal() {
-  if (!posix::TakeTerminationSignal()) return;
-  bool asked = false;
-  for (const auto& record : Windows()) {
-    if (record->Destroyed || !record->TopLevel()) continue;
-    TheQueue().Order.Post({record->Handle, Wm::Close, 0, 0});
-    asked = true;
-  }
-  if (!asked) backend::PostQuit(0);
-}
-
 void Gather() {
   posix::WatchTerminationSignals();
-  ServeTerminationSignal();
+  if (posix::TakeTerminationSignal()) window_rules::CloseForTermination(Native(), TheQueue().Order);
   if (IsConnected()) ReadPendingEvents();
 }
 
-WindowRecord* FirstInvalid() {
-  for (const auto& record : Windows()) {
-    if (!record->Destroyed && record->Visible && record->Region.Invalid) return record.get();
-  }
-  return nullptr;
-}
+bool Take(TQueuedMessage& msg) { return window_rules::TakeNext(Native(), TheQueue().Order, msg); }
 
-bool Take(TQueuedMessage& msg) {
-  if (TheQueue().Order.Take(msg)) return true;
-  if (WindowRecord* invalid = FirstInvalid()) {
-    msg = {invalid->Handle, Wm::Paint, 0, 0};
-    return true;
-  }
-  return false;
-}
-
-bool Waiting() { return TheQueue().Order.AnythingWaits() || FirstInvalid() != nullptr; }
+bool Waiting() { return window_rules::AnythingWaits(Native(), TheQueue().Order); }
 
 // Sleeps until the connection or the signal pipe has something, or the
 // timeout (-1: none) passes.
 void WaitForActivity(int timeoutMs) {
-  pollfd fds[2];
-  nfds_t count = 0;
-  if (posix::TerminationSignalFd() >= 0) fds[count++] = {posix::TerminationSignalFd(), POLLIN, 0};
+  int fd = -1;
   if (IsConnected()) {
     XFlush(Connection());
     // Events already read from the socket wait in Xlib's own queue.
     if (XEventsQueued(Connection(), QueuedAlready) > 0) return;
-    fds[count++] = {ConnectionFd(), POLLIN, 0};
+    fd = ConnectionFd();
   }
-  if (count == 0) return;
-  poll(fds, count, timeoutMs);
+  posix::WaitOnDisplay(fd, timeoutMs);
 }
 
 }  // namespace
@@ -93,7 +63,7 @@ int EmptyPeekWait() { return TheQueue().EmptyPeekWaitMs; }
 
 }  // namespace fw::x11
 
-namespace fw::backend {
+namespace fw::x11::ops {
 
 using namespace fw::x11;
 
@@ -107,16 +77,7 @@ bool PeekAndRemove(TQueuedMessage& msg) {
   return Take(msg);
 }
 
-void Dispatch(const TQueuedMessage& queued) {
-  TMessage msg{queued.Window, queued.Message, queued.wParam, queued.lParam, 0};
-  WindowRecord* record = FindLiveRecord(queued.Window);
-  if (!record) return;
-  if (record->Object) {
-    record->Object->ReceiveMessage(msg);
-  } else {
-    DefaultWindowProcessing(msg);
-  }
-}
+void Dispatch(const TQueuedMessage& queued) { window_rules::DispatchQueued(Native(), queued, backend::DefaultWindowProcessing); }
 
 void WaitForMessage() {
   for (;;) {
@@ -128,9 +89,9 @@ void WaitForMessage() {
 
 void PostQuit(int exitCode) { TheQueue().Order.PostQuit(exitCode); }
 
-}  // namespace fw::backend
+}  // namespace fw::x11::ops
 
-namespace fw {
+namespace fw::x11::ops {
 
 bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   if (!x11::FindLiveRecord(window)) return false;
@@ -138,4 +99,11 @@ bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam
   return true;
 }
 
-}  // namespace fw
+}  // namespace fw::x11::ops
+
+namespace fw::x11 {
+
+const display::QueueOps QueueOps = {ops::PeekAndRemove, ops::Dispatch, ops::WaitForMessage, ops::PostQuit,
+                                     ops::PostWindowMessage};
+
+}  // namespace fw::x11

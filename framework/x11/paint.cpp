@@ -5,9 +5,11 @@
 // the window.
 #include <algorithm>
 
+#include "framework/display/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
+#include "framework/window_rules/sink_paint.h"
 #include "framework/system.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/x11/window_pixels.h"
@@ -67,47 +69,13 @@ void NoteMappedByHost(WindowRecord& record, bool mapped) {
   }
 }
 
-void ValidateHandle(WindowHandle window) {
-  if (WindowRecord* record = FindLiveRecord(window)) record->Region.Clear();
-}
-
 }  // namespace fw::x11
 
-namespace fw {
+namespace fw::x11 {
 
-bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
-  return window_rules::Invalidate(x11::Native(), window, rect, erase);
-}
+using Paints = window_rules::SinkPaintOps<Native, PaintRecord>;
 
-}  // namespace fw
+const display::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint,
+                                    ops::ScreenSurface, ops::NewBitmapSurface};
 
-namespace fw::backend {
-
-using namespace fw::x11;
-
-DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
-  state = nullptr;
-  WindowRecord* record = FindLiveRecord(window);
-  if (!record) {
-    paintRect = {};
-    erase = false;
-    return nullptr;
-  }
-  const TRect client = record->ClientRect();
-  const TRect clip = window_rules::TakePaintArea(*record, paintRect, erase);
-  auto* paint = new PaintRecord(window, clip);
-  paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
-  state = paint;
-  return paint->Dc;
-}
-
-void EndPaint(WindowHandle window, void* state) {
-  (void)window;
-  auto* paint = static_cast<PaintRecord*>(state);
-  if (!paint) return;
-  cairo_gdi::CloseWindowDc(paint->Dc);
-  paint->Finish();
-  delete paint;
-}
-
-}  // namespace fw::backend
+}  // namespace fw::x11

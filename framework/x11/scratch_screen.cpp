@@ -5,9 +5,9 @@
 // image.
 #include <cairo.h>
 
-#include "framework/cairo/surface_access.h"
+#include "framework/x11/window_pixels.h"
 
-cairo_surface_t* fw::cairo_gdi::ScreenSurface() {
+cairo_surface_t* fw::x11::ops::ScreenSurface() {
   static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
   return scratch;
 }

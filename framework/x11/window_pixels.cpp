@@ -176,4 +176,4 @@ void AllowSharedMemory(bool allow) { SharedMemoryAllowed = allow; }
 }  // namespace fw::x11
 
 // The saver's bitmaps are the images that go to its windows.
-cairo_surface_t* fw::cairo_gdi::NewBitmapSurface(int width, int height) { return x11::MakeImage(width, height); }
+cairo_surface_t* fw::x11::ops::NewBitmapSurface(int width, int height) { return x11::MakeImage(width, height); }

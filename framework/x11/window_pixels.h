@@ -22,6 +22,13 @@ void PutImage(unsigned long window, cairo_surface_t* image, const TRect& area, T
 // Frees what PutImage kept for a window that is gone.
 void ForgetWindowPixels(unsigned long window);
 
+// The cairo GDI's images on X: the screen's scratch image
+// (scratch_screen.cpp) and colour bitmaps (MakeImage).
+namespace ops {
+cairo_surface_t* ScreenSurface();
+cairo_surface_t* NewBitmapSurface(int width, int height);
+}  // namespace ops
+
 // Tests use it to try both ways on one server; it holds for images made
 // afterwards.
 void AllowSharedMemory(bool allow);

@@ -52,7 +52,6 @@ WindowHandle DesktopHandle();
 // window that is gone.
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
 
-void ValidateHandle(WindowHandle window);
 // The host mapped (shown) or unmapped its window: mapped again, it is
 // painted whole.
 void NoteMappedByHost(WindowRecord& record, bool mapped);

@@ -10,11 +10,12 @@
 
 #include <algorithm>
 
+#include "framework/display/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/program.h"
 #include "framework/system.h"
-#include "framework/window_rules/default_processing.h"
+#include "framework/window_rules/rule_window_ops.h"
 #include "framework/x11/display.h"
 #include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
@@ -110,24 +111,8 @@ class XWindows final : public window_rules::NativeWindows {
   WindowHandle Desktop() override { return DesktopHandle(); }
   TRect DesktopRect() override { return {0, 0, ScreenWidth(), ScreenHeight()}; }
 
-  window_rules::WindowRecord& AddRecord() override {
-    static std::uintptr_t next = 0x10;
-    auto record = std::make_unique<WindowRecord>();
-    record->Handle = reinterpret_cast<WindowHandle>(next);
-    next += 0x10;
-    return Windows().Add(std::move(record));
-  }
-
-  // CW_USEDEFAULT places at the origin and sizes at a quarter of the screen.
-  TRect InitialRect(const TWindowAttr& attr) override {
-    const bool defaultPlace = attr.X == UseDefault;
-    const bool defaultSize = attr.W == UseDefault;
-    const std::int32_t x = defaultPlace ? 0 : attr.X;
-    const std::int32_t y = defaultPlace || attr.Y == UseDefault ? 0 : attr.Y;
-    const std::int32_t w = defaultSize ? ScreenWidth() / 2 : attr.W;
-    const std::int32_t h = defaultSize || attr.H == UseDefault ? ScreenHeight() / 2 : attr.H;
-    return window_rules::RectAt(x, y, w, h);
-  }
+  window_rules::WindowRecord& AddRecord() override { return window_rules::AddRecordTo(Windows()); }
+  TRect InitialRect(const TWindowAttr& attr) override { return window_rules::DefaultPlacement(attr, DesktopRect()); }
 
   void MakeNative(window_rules::WindowRecord& base, TWindow& window, InstanceHandle) override {
     WindowRecord& record = Of(base);
@@ -195,6 +180,13 @@ class XWindows final : public window_rules::NativeWindows {
   }
 };
 
+// The window operations are the rules' over this backend's table.
+struct RuleParts {
+  static window_rules::NativeWindows& Native() { return x11::Native(); }
+  static window_rules::WindowClasses& Classes() { return x11::Classes(); }
+};
+using Rules = window_rules::RuleWindowOps<RuleParts>;
+
 }  // namespace
 
 window_rules::WindowTable<WindowRecord>& Windows() {
@@ -224,7 +216,7 @@ WindowRecord* FindLiveRecordOf(::Window xid) {
 WindowHandle DesktopHandle() { return reinterpret_cast<WindowHandle>(std::uintptr_t{0x8}); }
 
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-  return window_rules::Send(Native(), window, message, wParam, lParam);
+  return Rules::SendToWindow(window, message, wParam, lParam);
 }
 
 void NoteDestroyedByServer(WindowRecord& record) {
@@ -234,52 +226,8 @@ void NoteDestroyedByServer(WindowRecord& record) {
 
 }  // namespace fw::x11
 
-namespace fw::backend {
+namespace fw::x11 {
 
-using namespace fw::x11;
+const display::WindowOps WindowOps = Rules::Table();
 
-bool IsClassRegistered(const std::string& className, InstanceHandle instance) {
-  return Classes().Find(className, instance) != nullptr;
-}
-
-bool RegisterWindowClass(const TWindowClass& windowClass) { return Classes().Register(windowClass); }
-
-WindowHandle CreateWindowFor(TWindow& window, const std::string& className, InstanceHandle instance) {
-  return window_rules::Create(Native(), Classes(), window, className, instance);
-}
-
-void DestroyWindowHandle(WindowHandle window) { window_rules::Destroy(Native(), window); }
-
-bool ShowWindowHandle(WindowHandle window, int showCommand) {
-  return window_rules::Show(Native(), window, showCommand);
-}
-
-LResult DefaultWindowProcessing(const TMessage& msg) {
-  static constexpr window_rules::WindowActions Actions{DestroyWindowHandle, SendToWindow, ValidateHandle};
-  return window_rules::DefaultProcessing(msg, Actions);
-}
-
-}  // namespace fw::backend
-
-namespace fw {
-
-using namespace fw::x11;
-
-WindowHandle DesktopWindow() { return DesktopHandle(); }
-
-bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules::GetRect(Native(), window, rect); }
-
-bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
-                       std::uint32_t flags) {
-  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags);
-}
-
-// X has no dialog-class window titled "Desktop" to own the settings
-// dialog: it runs unowned, as on a Windows desktop without one.
-WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {
-  (void)classAtom;
-  (void)title;
-  return nullptr;
-}
-
-}  // namespace fw
+}  // namespace fw::x11

@@ -1,0 +1,49 @@
+// Whether the saver is the active application, from what the compositor
+// says over a batch of events, as WM_ACTIVATEAPP and WM_ACTIVATE:
+// - it becomes active when the keyboard enters one of its surfaces or one
+//   of its toplevels is activated;
+// - it loses activation when the keyboard leaves and no enter to another
+//   of its surfaces follows in the same batch, when one of its toplevels
+//   was activated and none is after the batch, or when a layer surface
+//   closes while its output is still there.
+// A saver never activated (a compositor without a seat) has lost nothing.
+#pragma once
+
+#include <functional>
+#include <set>
+
+#include "framework/input_messages/input_messages.h"
+
+namespace fw::wayland {
+
+class Activation {
+ public:
+  using Sink = std::function<void(const input_messages::InputMessage&)>;
+  explicit Activation(Sink sink) : sink_(std::move(sink)) {}
+
+  void KeyboardEntered() { keyboard_ = true; }
+  void KeyboardLeft() { keyboard_ = false; }
+  void ToplevelActivated(const void* surface, bool activated);
+  // A toplevel that is gone holds no activation.
+  void ToplevelGone(const void* surface) { activatedToplevels_.erase(surface); }
+  // A closed layer surface whose output stays.
+  void SurfaceClosed() { closed_ = true; }
+
+  // At the end of a batch: posts what changed.
+  void Settle();
+  bool Active() const { return active_; }
+
+ private:
+  void Gain();
+  void Lose();
+
+  Sink sink_;
+  bool keyboard_ = false;
+  bool keyboardBefore_ = false;
+  bool toplevelBefore_ = false;
+  bool closed_ = false;
+  bool active_ = false;
+  std::set<const void*> activatedToplevels_;
+};
+
+}  // namespace fw::wayland

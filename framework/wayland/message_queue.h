@@ -1,0 +1,16 @@
+// The Wayland backend's message queue: posted messages, input from the
+// compositor, the quit message and paints from invalid regions, in the
+// Windows order (window_rules/queue_service.h).
+#pragma once
+
+#include "framework/message.h"
+
+namespace fw::wayland {
+
+void QueueInput(const TQueuedMessage& message);
+void ForgetQueuedMessages(WindowHandle window);
+// The outputs changed: the saver's window is placed over the primary one
+// again (WM_MOVE, WM_SIZE for what changed) and painted whole.
+void NoteDesktopChanged();
+
+}  // namespace fw::wayland

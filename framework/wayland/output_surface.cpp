@@ -1,0 +1,129 @@
+#include "framework/wayland/output_surface.h"
+
+#include <algorithm>
+
+namespace fw::wayland {
+namespace {
+
+// A size of 0 leaves it to us: the output's own.
+TSize Chosen(std::uint32_t width, std::uint32_t height, const Output& output) {
+  return {width > 0 ? static_cast<std::int32_t>(width) : static_cast<std::int32_t>(output.Place.Width()),
+          height > 0 ? static_cast<std::int32_t>(height) : static_cast<std::int32_t>(output.Place.Height())};
+}
+
+}  // namespace
+
+OutputSurface::OutputSurface(const Globals& globals, const Output& output, SurfaceEvents& events)
+    : output_(output), events_(events), buffers_(globals.Shm, [this] { TryPresent(); }) {
+  surface_ = wl_compositor_create_surface(globals.Compositor);
+  if (globals.LayerShell) {
+    layer_ = zwlr_layer_shell_v1_get_layer_surface(globals.LayerShell, surface_, output.Handle,
+                                                   ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "orvalie");
+    zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                                                 ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT |
+                                                 ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    zwlr_layer_surface_v1_set_size(layer_, 0, 0);
+    zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(layer_,
+                                                     ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE);
+    static const zwlr_layer_surface_v1_listener listener = {LayerConfigure, LayerClosed};
+    zwlr_layer_surface_v1_add_listener(layer_, &listener, this);
+  } else {
+    shellSurface_ = xdg_wm_base_get_xdg_surface(globals.WmBase, surface_);
+    static const xdg_surface_listener surfaceListener = {SurfaceConfigure};
+    xdg_surface_add_listener(shellSurface_, &surfaceListener, this);
+    toplevel_ = xdg_surface_get_toplevel(shellSurface_);
+    static const xdg_toplevel_listener toplevelListener = {ToplevelConfigure, ToplevelClose, ToplevelBounds,
+                                                           ToplevelCapabilities};
+    xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
+    xdg_toplevel_set_title(toplevel_, "Orvalie");
+    xdg_toplevel_set_app_id(toplevel_, "orvalie");
+    xdg_toplevel_set_fullscreen(toplevel_, output.Handle);
+  }
+  // The first commit, without a buffer, asks for the first configure.
+  wl_surface_commit(surface_);
+}
+
+OutputSurface::~OutputSurface() {
+  if (layer_) zwlr_layer_surface_v1_destroy(layer_);
+  if (toplevel_) xdg_toplevel_destroy(toplevel_);
+  if (shellSurface_) xdg_surface_destroy(shellSurface_);
+  // The buffers go after the surface that shows them.
+  wl_surface_destroy(surface_);
+}
+
+void OutputSurface::LayerConfigure(void* data, zwlr_layer_surface_v1* layer, std::uint32_t serial,
+                                   std::uint32_t width, std::uint32_t height) {
+  auto& self = *static_cast<OutputSurface*>(data);
+  zwlr_layer_surface_v1_ack_configure(layer, serial);
+  self.Resize(Chosen(width, height, self.output_));
+}
+
+void OutputSurface::LayerClosed(void* data, zwlr_layer_surface_v1*) {
+  auto& self = *static_cast<OutputSurface*>(data);
+  self.closed_ = true;
+  self.events_.Closed(self);
+}
+
+void OutputSurface::ToplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height,
+                                      wl_array* states) {
+  auto& self = *static_cast<OutputSurface*>(data);
+  self.pendingSize_ = Chosen(static_cast<std::uint32_t>(std::max(width, 0)),
+                             static_cast<std::uint32_t>(std::max(height, 0)), self.output_);
+  bool activated = false;
+  const auto* state = static_cast<const std::uint32_t*>(states->data);
+  for (std::size_t i = 0; i < states->size / sizeof(std::uint32_t); ++i) {
+    if (state[i] == XDG_TOPLEVEL_STATE_ACTIVATED) activated = true;
+  }
+  self.pendingActivated_ = activated;
+}
+
+void OutputSurface::SurfaceConfigure(void* data, xdg_surface* shellSurface, std::uint32_t serial) {
+  auto& self = *static_cast<OutputSurface*>(data);
+  xdg_surface_ack_configure(shellSurface, serial);
+  self.Resize(self.pendingSize_);
+  self.events_.Activated(self, self.pendingActivated_);
+}
+
+void OutputSurface::ToplevelClose(void* data, xdg_toplevel*) {
+  auto& self = *static_cast<OutputSurface*>(data);
+  self.events_.CloseRequested(self);
+}
+
+void OutputSurface::ToplevelBounds(void*, xdg_toplevel*, std::int32_t, std::int32_t) {}
+void OutputSurface::ToplevelCapabilities(void*, xdg_toplevel*, wl_array*) {}
+
+void OutputSurface::Resize(TSize size) {
+  const bool changed = !configured_ || size != size_;
+  configured_ = true;
+  size_ = size;
+  if (changed) {
+    // A picture of the old size is no use any more.
+    picture_ = nullptr;
+    damage_ = {};
+    events_.Configured(*this);
+  } else {
+    // The acknowledged configure takes effect at a commit.
+    wl_surface_commit(surface_);
+  }
+}
+
+void OutputSurface::Present(cairo_surface_t* picture, const TRect& damage) {
+  picture_ = picture;
+  damage_ = Union(damage_, damage);
+  TryPresent();
+}
+
+void OutputSurface::TryPresent() {
+  if (!picture_ || closed_ || !configured_ || damage_.IsEmpty()) return;
+  ShmBuffer* buffer = buffers_.Prepare(picture_, size_, damage_);
+  if (!buffer) return;
+  wl_surface_attach(surface_, buffer->Handle(), 0, 0);
+  wl_surface_damage_buffer(surface_, damage_.left, damage_.top, static_cast<std::int32_t>(damage_.Width()),
+                           static_cast<std::int32_t>(damage_.Height()));
+  wl_surface_commit(surface_);
+  buffer->MarkBusy();
+  damage_ = {};
+}
+
+}  // namespace fw::wayland

@@ -1,0 +1,83 @@
+// One surface over one output: an overlay layer surface anchored to all
+// edges (exclusive zone -1, so it covers panels; the keyboard exclusively)
+// where the compositor has the layer shell, else a fullscreen xdg_toplevel
+// on that output. It shows a picture through two shm buffers.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "framework/types.h"
+#include "framework/wayland/connection.h"
+#include "framework/wayland/shm_buffers.h"
+
+namespace fw::wayland {
+
+class OutputSurface;
+
+class SurfaceEvents {
+ public:
+  // The compositor gave the surface its size (first, or a new one): show
+  // a picture of that size.
+  virtual void Configured(OutputSurface& surface) = 0;
+  // The layer surface will not be shown again (its output went, or the
+  // compositor removed it).
+  virtual void Closed(OutputSurface& surface) = 0;
+  // The compositor asks the toplevel to close (a key binding, say).
+  virtual void CloseRequested(OutputSurface& surface) = 0;
+  // The toplevel's activated state as the compositor sent it.
+  virtual void Activated(OutputSurface& surface, bool activated) = 0;
+
+ protected:
+  ~SurfaceEvents() = default;
+};
+
+class OutputSurface {
+ public:
+  OutputSurface(const Globals& globals, const Output& output, SurfaceEvents& events);
+  ~OutputSurface();
+  OutputSurface(const OutputSurface&) = delete;
+  OutputSurface& operator=(const OutputSurface&) = delete;
+
+  const Output& Over() const { return output_; }
+  wl_surface* Surface() const { return surface_; }
+  bool IsLayer() const { return layer_ != nullptr; }
+  bool IsConfigured() const { return configured_; }
+  bool IsClosed() const { return closed_; }
+  TSize Size() const { return size_; }
+
+  // Shows picture (an RGB24 image of Size()), of which damage changed,
+  // now or, while the compositor holds both buffers, once it releases one.
+  // The picture must live until it is shown or replaced.
+  void Present(cairo_surface_t* picture, const TRect& damage);
+
+ private:
+  static void LayerConfigure(void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t width,
+                             std::uint32_t height);
+  static void LayerClosed(void* data, zwlr_layer_surface_v1*);
+  static void SurfaceConfigure(void* data, xdg_surface*, std::uint32_t serial);
+  static void ToplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array* states);
+  static void ToplevelClose(void* data, xdg_toplevel*);
+  static void ToplevelBounds(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height);
+  static void ToplevelCapabilities(void* data, xdg_toplevel*, wl_array* capabilities);
+  void Resize(TSize size);
+  void TryPresent();
+
+  const Output& output_;
+  SurfaceEvents& events_;
+  wl_surface* surface_ = nullptr;
+  zwlr_layer_surface_v1* layer_ = nullptr;
+  xdg_surface* shellSurface_ = nullptr;
+  xdg_toplevel* toplevel_ = nullptr;
+  BufferPair buffers_;
+  TSize size_;
+  TSize pendingSize_;  // the toplevel's, until its surface configure
+  bool pendingActivated_ = false;
+  bool configured_ = false;
+  bool closed_ = false;
+  cairo_surface_t* picture_ = nullptr;
+  TRect damage_;
+};
+
+}  // namespace fw::wayland

@@ -1,0 +1,90 @@
+// Painting on Wayland (window_rules/sink_paint.h): a paint draws into
+// the window's picture (block transfers copy into it), and its end shows
+// the painted rectangle on the primary output's surface.
+#include <algorithm>
+
+#include "framework/display/backend_parts.h"
+#include "framework/backend.h"
+#include "framework/cairo/surface_access.h"
+#include "framework/cairo/window_dc.h"
+#include "framework/window_rules/sink_paint.h"
+#include "framework/system.h"
+#include "framework/wayland/session.h"
+#include "framework/wayland/windows.h"
+
+namespace fw::wayland {
+namespace {
+
+cairo_surface_t* PictureOf(WindowRecord& record) {
+  const TRect client = record.ClientRect();
+  const auto width = static_cast<int>(std::max<std::int64_t>(client.Width(), 1));
+  const auto height = static_cast<int>(std::max<std::int64_t>(client.Height(), 1));
+  cairo_surface_t* picture = record.Picture.get();
+  if (!picture || cairo_image_surface_get_width(picture) != width || cairo_image_surface_get_height(picture) != height) {
+    record.Picture.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  }
+  return record.Picture.get();
+}
+
+class PaintRecord final : public cairo_gdi::WindowSink {
+ public:
+  PaintRecord(WindowHandle window, const TRect& painted) : Window(window), Painted(painted) {}
+
+  void PutImage(cairo_surface_t* source, const TRect& sourceArea, TPoint windowPoint) override {
+    WindowRecord* record = FindLiveRecord(Window);
+    if (!record) return;
+    cairo_t* cr = cairo_create(PictureOf(*record));
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, source, windowPoint.x - sourceArea.left, windowPoint.y - sourceArea.top);
+    cairo_rectangle(cr, windowPoint.x, windowPoint.y, static_cast<double>(sourceArea.Width()),
+                    static_cast<double>(sourceArea.Height()));
+    cairo_fill(cr);
+    cairo_destroy(cr);
+  }
+
+  cairo_surface_t* DrawingSurface() override {
+    WindowRecord* record = FindLiveRecord(Window);
+    // A window gone during its own paint draws into nothing visible.
+    if (!record) return cairo_gdi::ScreenSurface();
+    return PictureOf(*record);
+  }
+
+  void Finish() {
+    WindowRecord* record = FindLiveRecord(Window);
+    if (record && record->Picture && record->OnOutputs) PresentPicture(record->Picture.get(), Painted);
+  }
+
+  DcHandle Dc = nullptr;
+
+ private:
+  WindowHandle Window;
+  TRect Painted;
+};
+
+}  // namespace
+
+}  // namespace fw::wayland
+
+namespace fw::wayland::ops {
+
+// Nothing draws on a Wayland screen: what is drawn on the screen's
+// context goes to a one-pixel scratch image.
+cairo_surface_t* ScreenSurface() {
+  static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  return scratch;
+}
+
+cairo_surface_t* NewBitmapSurface(int width, int height) {
+  return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+}  // namespace fw::wayland::ops
+
+namespace fw::wayland {
+
+using Paints = window_rules::SinkPaintOps<Native, PaintRecord>;
+
+const display::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint,
+                                    ops::ScreenSurface, ops::NewBitmapSurface};
+
+}  // namespace fw::wayland

@@ -1,0 +1,8 @@
+// The generated client code of the protocols the backend speaks.
+#pragma once
+
+#include <wayland-client.h>
+
+#include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-output-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"

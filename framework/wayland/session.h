@@ -1,0 +1,38 @@
+// The Wayland backend's process-wide state: the connection (opened at its
+// first use), the surfaces over the outputs while the saver's window is
+// shown, input and activation as queued messages to that window.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "framework/types.h"
+#include "framework/wayland/activation.h"
+#include "framework/wayland/connection.h"
+#include "framework/wayland/seat_input.h"
+#include "framework/wayland/surface_set.h"
+
+namespace fw::wayland {
+
+// The connection; the first call opens it (WAYLAND_DISPLAY), and one that
+// cannot be opened ends the process with a one-line message and status 1,
+// as a connection lost later does.
+Connection& TheConnection();
+bool IsConnected();
+
+// The primary output's size: the desktop the saver window lies over.
+TRect DesktopRect();
+
+// Surfaces over every output for the window: its picture on the primary
+// one, black on the others; input on any of them goes to it.
+void ShowSurfaces(WindowHandle window);
+void HideSurfaces();
+// The window's picture changed within damage (client coordinates).
+void PresentPicture(cairo_surface_t* picture, const TRect& damage);
+
+// Dispatches what the compositor sent (waiting at most timeoutMs for it,
+// -1 without limit, together with the termination-signal pipe).
+void PumpEvents(int timeoutMs);
+
+}  // namespace fw::wayland

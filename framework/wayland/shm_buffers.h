@@ -1,0 +1,72 @@
+// A surface's pixels in shared memory: two XRGB8888 buffers (cairo's
+// RGB24 layout), so one can be drawn while the compositor reads the
+// other. Each keeps the area it misses of what was shown since it was
+// last attached, and is brought up to date from the picture when it is
+// used again.
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "framework/types.h"
+
+struct wl_buffer;
+struct wl_shm;
+
+namespace fw::wayland {
+
+class ShmBuffer {
+ public:
+  // A buffer of that size; null when shared memory cannot be had.
+  static std::unique_ptr<ShmBuffer> Create(wl_shm* shm, TSize size, std::function<void()> released);
+  ~ShmBuffer();
+  ShmBuffer(const ShmBuffer&) = delete;
+  ShmBuffer& operator=(const ShmBuffer&) = delete;
+
+  wl_buffer* Handle() const { return buffer_; }
+  TSize Size() const { return size_; }
+  bool Busy() const { return busy_; }
+  void MarkBusy() { busy_ = true; }
+  // Copies area of picture (an RGB24 image at least as large) into the
+  // buffer, with the unused byte set to 0xff: compositors and their
+  // screenshots read it as opaque only then.
+  void CopyFrom(cairo_surface_t* picture, const TRect& area);
+
+  TRect Stale;  // what this buffer misses of the picture
+
+ private:
+  ShmBuffer() = default;
+  static void Release(void* data, wl_buffer* buffer);
+
+  wl_buffer* buffer_ = nullptr;
+  std::uint32_t* pixels_ = nullptr;
+  std::size_t bytes_ = 0;
+  TSize size_;
+  bool busy_ = false;
+  std::function<void()> released_;
+};
+
+class BufferPair {
+ public:
+  BufferPair(wl_shm* shm, std::function<void()> released) : shm_(shm), released_(std::move(released)) {}
+
+  // A buffer the compositor does not hold, of that size, holding picture
+  // up to date within damage and whatever it missed before; the other
+  // buffer then misses damage. Null when both are held (wait for a
+  // release) or no memory can be had.
+  ShmBuffer* Prepare(cairo_surface_t* picture, TSize size, const TRect& damage);
+
+ private:
+  wl_shm* shm_;
+  std::function<void()> released_;
+  std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;
+};
+
+// The smallest rectangle holding both (an empty one holds nothing).
+TRect Union(const TRect& a, const TRect& b);
+
+}  // namespace fw::wayland

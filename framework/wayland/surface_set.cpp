@@ -1,0 +1,105 @@
+#include "framework/wayland/surface_set.h"
+
+#include <algorithm>
+
+#include "framework/constants.h"
+
+namespace fw::wayland {
+
+SurfaceSet::SurfaceSet(Connection& connection, Activation& activation, MessageSink sink, Painter paint)
+    : connection_(connection), activation_(activation), sink_(std::move(sink)), paint_(std::move(paint)) {}
+
+SurfaceSet::~SurfaceSet() {
+  Outputs& outputs = connection_.OutputList();
+  outputs.Appeared = nullptr;
+  outputs.Moved = nullptr;
+  outputs.Gone = nullptr;
+}
+
+void SurfaceSet::Open() {
+  Outputs& outputs = connection_.OutputList();
+  outputs.Appeared = [this](const Output& output) {
+    Add(output);
+    Relayout();
+  };
+  outputs.Moved = [this](const Output&) { Relayout(); };
+  outputs.Gone = [this](const Output& output) {
+    Remove(output);
+    Relayout();
+  };
+  for (const auto& output : outputs.All()) {
+    if (output->Ready) Add(*output);
+  }
+  Relayout();
+}
+
+void SurfaceSet::Add(const Output& output) {
+  surfaces_.push_back(std::make_unique<OutputSurface>(connection_.Bound(), output, static_cast<SurfaceEvents&>(*this)));
+}
+
+void SurfaceSet::Remove(const Output& output) {
+  std::erase_if(surfaces_, [this, &output](const auto& surface) {
+    if (&surface->Over() != &output) return false;
+    activation_.ToplevelGone(surface.get());
+    return true;
+  });
+}
+
+OutputSurface* SurfaceSet::PrimarySurface() const {
+  for (const auto& surface : surfaces_) {
+    if (&surface->Over() == primary_) return surface.get();
+  }
+  return nullptr;
+}
+
+TRect SurfaceSet::PrimaryPlace() const { return primaryPlace_; }
+
+std::optional<TPoint> SurfaceSet::OriginOf(wl_surface* handle) const {
+  for (const auto& surface : surfaces_) {
+    if (surface->Surface() != handle) continue;
+    const TRect& place = surface->Over().Place;
+    return TPoint{place.left - primaryPlace_.left, place.top - primaryPlace_.top};
+  }
+  return std::nullopt;
+}
+
+void SurfaceSet::Relayout() {
+  const Output* primary = connection_.OutputList().Primary();
+  const TRect place = primary ? primary->Place : TRect{};
+  if (primary == primary_ && place == primaryPlace_) {
+    if (LayoutChanged) LayoutChanged();
+    return;
+  }
+  const Output* before = primary_;
+  primary_ = primary;
+  primaryPlace_ = place;
+  // A surface that changed roles shows the other picture.
+  for (const auto& surface : surfaces_) {
+    const Output* over = &surface->Over();
+    if ((over == before || over == primary_) && surface->IsConfigured()) paint_(*surface, over == primary_);
+  }
+  if (LayoutChanged) LayoutChanged();
+}
+
+void SurfaceSet::Settle() {
+  // A surface still here after its closed event lost its output no more
+  // than it kept it: the compositor took it away.
+  const auto closed = std::remove_if(surfaces_.begin(), surfaces_.end(), [](const auto& s) { return s->IsClosed(); });
+  if (closed != surfaces_.end()) {
+    activation_.SurfaceClosed();
+    surfaces_.erase(closed, surfaces_.end());
+  }
+  activation_.Settle();
+}
+
+void SurfaceSet::Configured(OutputSurface& surface) { paint_(surface, &surface.Over() == primary_); }
+
+void SurfaceSet::Closed(OutputSurface&) {}
+
+void SurfaceSet::CloseRequested(OutputSurface&) { sink_({Wm::SysCommand, Sc::Close, 0}); }
+
+void SurfaceSet::Activated(OutputSurface& surface, bool activated) {
+  activation_.ToplevelActivated(&surface, activated);
+}
+
+}  // namespace fw::wayland

@@ -1,0 +1,65 @@
+// One surface over every output, following outputs as they come, move
+// and go. The surface over the primary output is the saver window's; the
+// others cover their outputs. Input on any of them is the saver's, in the
+// saver window's client coordinates (the primary output's place is their
+// origin).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/wayland/activation.h"
+#include "framework/wayland/connection.h"
+#include "framework/wayland/keyboard_input.h"
+#include "framework/wayland/output_surface.h"
+
+namespace fw::wayland {
+
+class SurfaceSet final : private SurfaceEvents {
+ public:
+  // paint: show a picture of the surface's size on it: the saver's on the
+  // primary one, the cover's on the others. Asked after each configure
+  // that changes its size and when a surface becomes or stops being the
+  // primary one.
+  using Painter = std::function<void(OutputSurface& surface, bool primary)>;
+  SurfaceSet(Connection& connection, Activation& activation, MessageSink sink, Painter paint);
+  ~SurfaceSet();
+  SurfaceSet(const SurfaceSet&) = delete;
+  SurfaceSet& operator=(const SurfaceSet&) = delete;
+
+  // Opens a surface over every output known, and over those to come.
+  void Open();
+
+  const std::vector<std::unique_ptr<OutputSurface>>& All() const { return surfaces_; }
+  OutputSurface* PrimarySurface() const;
+  // The primary output's logical place: where the saver window lies.
+  TRect PrimaryPlace() const;
+  std::optional<TPoint> OriginOf(wl_surface* surface) const;
+
+  // After each batch of events: what closed, and activation.
+  void Settle();
+  // Told after the primary output or any output's place changed.
+  std::function<void()> LayoutChanged;
+
+ private:
+  void Configured(OutputSurface& surface) override;
+  void Closed(OutputSurface& surface) override;
+  void CloseRequested(OutputSurface& surface) override;
+  void Activated(OutputSurface& surface, bool activated) override;
+
+  void Add(const Output& output);
+  void Remove(const Output& output);
+  void Relayout();
+
+  Connection& connection_;
+  Activation& activation_;
+  MessageSink sink_;
+  Painter paint_;
+  std::vector<std::unique_ptr<OutputSurface>> surfaces_;
+  const Output* primary_ = nullptr;
+  TRect primaryPlace_;
+};
+
+}  // namespace fw::wayland

@@ -1,0 +1,44 @@
+// BeginPaint and EndPaint for a backend whose windows follow the rules of
+// this folder and whose paints draw through a cairo_gdi::WindowSink: the
+// backend's paint record says where the drawing goes.
+//   Record(window, paintedClientRect)  a WindowSink, with a member Dc and
+//                                      Finish(), run after Dc is closed
+#pragma once
+
+#include "framework/cairo/window_dc.h"
+#include "framework/window_rules/window_life.h"
+
+namespace fw::window_rules {
+
+template <NativeWindows& (*Native)(), class Record>
+struct SinkPaintOps {
+  static bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
+    return Invalidate(Native(), window, rect, erase);
+  }
+
+  static DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
+    state = nullptr;
+    WindowRecord* record = Native().FindLive(window);
+    if (!record) {
+      paintRect = {};
+      erase = false;
+      return nullptr;
+    }
+    const TRect client = record->ClientRect();
+    const TRect clip = TakePaintArea(*record, paintRect, erase);
+    auto* paint = new Record(window, clip);
+    paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
+    state = paint;
+    return paint->Dc;
+  }
+
+  static void EndPaint(WindowHandle, void* state) {
+    auto* paint = static_cast<Record*>(state);
+    if (!paint) return;
+    cairo_gdi::CloseWindowDc(paint->Dc);
+    paint->Finish();
+    delete paint;
+  }
+};
+
+}  // namespace fw::window_rules

@@ -1,0 +1,222 @@
+# Sourced by the Wayland tests: a private headless compositor.
+#
+#   sway_start OUTPUTS [CONFIG_LINE...]
+#        sway 1.7 headless with OUTPUTS outputs (HEADLESS-1 ...), a bar and
+#        no XWayland, as uid 65534 (sway refuses root) with a runtime
+#        folder of its own; exports WAYLAND_DISPLAY (the socket's absolute
+#        path, so root clients reach it), XDG_RUNTIME_DIR and SWAYSOCK
+#   weston_start [WIDTH HEIGHT]
+#        weston 10 headless as root (no layer shell, no seat), with its
+#        screenshooter allowed; exports WAYLAND_DISPLAY
+#   weston_shot FILE    a PNG of weston's output (weston-screenshooter)
+#   sway_side_by_side [CONFIG_LINE...]
+#        sway_start with the two outputs most tests use: HEADLESS-1
+#        1024x768 at the origin (the primary), HEADLESS-2 800x600 right of it
+#   normal_window       a yellow terminal window (foot) on sway
+#   compositor_stop     end it and remove its folder (safe to call twice)
+#   output_shot NAME FILE
+#        a PNG of one sway output (grim)
+#   pixel FILE X Y      the PNG's pixel as "R,G,B"
+
+COMPOSITOR_PID=
+COMPOSITOR_DIR=
+COMPOSITOR_USER=65534
+
+compositor_wait_for_socket() {
+  local tries=0
+  until [ -S "$1" ]; do
+    if ! kill -0 "$COMPOSITOR_PID" 2>/dev/null || [ $tries -ge 100 ]; then
+      echo "compositor: no socket $1" >&2
+      [ -f "$COMPOSITOR_DIR/log" ] && tail -n 20 "$COMPOSITOR_DIR/log" >&2
+      compositor_stop
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
+sway_start() {
+  local outputs=${1:-1}
+  [ $# -eq 0 ] || shift
+  COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-sway.XXXXXX)
+  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$COMPOSITOR_DIR"
+  chmod 0700 "$COMPOSITOR_DIR"
+  {
+    echo "xwayland disable"
+    echo "default_border none"
+    echo "output * background #204060 solid_color"
+    echo "bar {"
+    echo "  position top"
+    echo "  status_command exec sleep 100000"
+    echo "  colors {"
+    echo "    background #d02020"
+    echo "  }"
+    echo "}"
+    local line
+    for line in "$@"; do echo "$line"; done
+  } >"$COMPOSITOR_DIR/config"
+  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$COMPOSITOR_DIR/config"
+  setpriv --reuid="$COMPOSITOR_USER" --regid="$COMPOSITOR_USER" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_HEADLESS_OUTPUTS="$outputs" \
+    sway -c "$COMPOSITOR_DIR/config" >"$COMPOSITOR_DIR/log" 2>&1 &
+  COMPOSITOR_PID=$!
+  compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" || return 1
+  local tries=0
+  until SWAYSOCK=$(compgen -G "$COMPOSITOR_DIR/sway-ipc.*.sock") && [ -S "$SWAYSOCK" ]; do
+    if [ $tries -ge 100 ]; then
+      echo "compositor: sway gave no IPC socket" >&2
+      compositor_stop
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  export SWAYSOCK
+  export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
+  # As in a session: GTK looks for the runtime folder.
+  export XDG_RUNTIME_DIR="$COMPOSITOR_DIR"
+  # The bar is a client of its own: wait until it shows.
+  tries=0
+  until swaymsg -t get_bar_config bar-0 >/dev/null 2>&1 && pgrep -P "$COMPOSITOR_PID" swaybar >/dev/null; do
+    [ $tries -ge 50 ] && break
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  sleep 0.3
+}
+
+sway_side_by_side() {
+  sway_start 2 "output HEADLESS-1 resolution 1024x768 position 0 0" \
+    "output HEADLESS-2 resolution 800x600 position 1024 0" "$@"
+}
+
+normal_window() {
+  swaymsg -q exec "foot -o colors.background=e0e000 sleep 600"
+}
+
+weston_start() {
+  local width=${1:-1024} height=${2:-768}
+  COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-weston.XXXXXX)
+  chmod 0700 "$COMPOSITOR_DIR"
+  env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
+    weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
+    --socket=wayland-1 --idle-time=0 --debug >"$COMPOSITOR_DIR/log" 2>&1 &
+  COMPOSITOR_PID=$!
+  compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" || return 1
+  export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
+}
+
+weston_shot() {
+  local shots="$COMPOSITOR_DIR/shots"
+  rm -rf "$shots" && mkdir "$shots"
+  (cd "$shots" && XDG_RUNTIME_DIR="$COMPOSITOR_DIR" weston-screenshooter >/dev/null 2>&1) || return 1
+  mv "$shots"/wayland-screenshot*.png "$1"
+}
+
+compositor_stop() {
+  if [ -n "$COMPOSITOR_PID" ]; then
+    kill "$COMPOSITOR_PID" 2>/dev/null || true
+    wait "$COMPOSITOR_PID" 2>/dev/null || true
+  fi
+  COMPOSITOR_PID=
+  [ -n "$COMPOSITOR_DIR" ] && rm -rf "$COMPOSITOR_DIR"
+  COMPOSITOR_DIR=
+}
+
+output_shot() {
+  grim -o "$1" "$2"
+}
+
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+  echo
+}
+
+# The virtual pointer and keyboard (virtual_input): started once, then
+# one command at a time, each answered once sway has handled it.
+#   input_start PROGRAM        input_say COMMAND...
+input_start() {
+  coproc VIRTUAL_INPUT { "$1"; }
+  local answer
+  read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
+  [ "$answer" = ready ] || { echo "compositor: no virtual input ($answer)" >&2; return 1; }
+}
+
+input_say() {
+  local answer
+  echo "$*" >&"${VIRTUAL_INPUT[1]}"
+  read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
+  [ "$answer" = ok ] || { echo "compositor: '$*' gave '$answer'" >&2; return 1; }
+}
+
+# Waits (at most 5 s) until FILE has a line matching the extended regular
+# expression PATTERN.
+wait_for_line() {
+  local file=$1 pattern=$2 tries=0
+  until grep -Eq "$pattern" "$file"; do
+    if [ $tries -ge 50 ]; then
+      echo "compositor: no line '$pattern' in $file:" >&2
+      cat "$file" >&2
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
+# Distinct colours in a WIDTHxHEIGHT+X+Y part of a PNG (1: one flat area).
+colours_in() {
+  convert "$1" -crop "$2" +repage -format '%k' info:
+}
+
+# For a test script: a scratch folder ($work) with the saver's profile in
+# it, the failure count with
+# fail(), a probe started in the background ($probe_pid), and at the exit
+# the probe, the compositor and the folder gone. Exits 77 (skipped) when
+# the compositor program is missing.
+#   test_begin COMPOSITOR_PROGRAM     test_end NAME
+#   probe_start PROGRAM NAME [ARG...] output in $work/NAME.out and .err
+#   probe_end [SIGNAL]                sends it, waits; $probe_status
+test_begin() {
+  command -v "$1" >/dev/null || { echo "no $1"; exit 77; }
+  work=$(mktemp -d)
+  # The saver's settings: a scratch profile; GTK without accessibility.
+  export XDG_CONFIG_HOME="$work/config" NO_AT_BRIDGE=1
+  mkdir -p "$XDG_CONFIG_HOME"
+  probe_pid=
+  failures=0
+  trap test_cleanup EXIT
+}
+
+test_cleanup() {
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  compositor_stop
+  rm -rf "$work"
+}
+
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+test_end() {
+  [ "$failures" -eq 0 ] && echo "$1: all checks passed"
+  exit $((failures > 0))
+}
+
+probe_start() {
+  local program=$1 name=$2
+  shift 2
+  "$program" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+  probe_pid=$!
+}
+
+probe_end() {
+  [ $# -eq 0 ] || kill "-$1" "$probe_pid"
+  probe_status=0
+  wait "$probe_pid" || probe_status=$?
+  probe_pid=
+}

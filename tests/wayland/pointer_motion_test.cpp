@@ -1,0 +1,34 @@
+// Which pointer events are mouse motions.
+#include "framework/wayland/pointer_motion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fw::TPoint;
+using fw::wayland::PointerMotion;
+
+TEST(PointerMotion, TheEnterOfAMappedSurfaceIsNoMotionALaterEnterElsewhereIs) {
+  PointerMotion motion;
+  EXPECT_FALSE(motion.Entered({10, 20}));
+  EXPECT_FALSE(motion.Entered({10, 20})) << "the same point again (a second surface mapping)";
+  EXPECT_TRUE(motion.Entered({1100, 20})) << "crossing onto another output's surface";
+  EXPECT_EQ(motion.Last(), (TPoint{1100, 20}));
+}
+
+TEST(PointerMotion, AMotionToAnotherPointIsOneToTheSamePointIsNot) {
+  PointerMotion motion;
+  motion.Entered({5, 5});
+  EXPECT_FALSE(motion.Moved({5, 5})) << "a sub-pixel motion";
+  EXPECT_TRUE(motion.Moved({6, 5}));
+  EXPECT_TRUE(motion.Moved({6, 4}));
+}
+
+TEST(PointerMotion, AMotionBeforeAnyEnterIsOne) {
+  PointerMotion motion;
+  EXPECT_FALSE(motion.Known());
+  EXPECT_TRUE(motion.Moved({0, 0}));
+  EXPECT_TRUE(motion.Known());
+}
+
+}  // namespace

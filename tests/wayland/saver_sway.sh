@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The real orvalie of the Wayland build on sway headless, two outputs (the
+# primary 1024x768 at the origin, 800x600 right of it), sway's bar and a
+# normal window under it: leaves in several colours that move, on the
+# primary output only, black on the other, the bar and the window covered,
+# no cursor; untouched it runs on. A key, a motion (on either output) and
+# a button each end it with 0, the wheel does not; SIGTERM ends it with 0;
+# a compositor killed under it ends it with 1 and one line on stderr.
+#   saver_sway.sh ORVALIE VIRTUAL_INPUT
+set -euo pipefail
+saver=$1 input=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=compositor.bash
+source "$here/compositor.bash"
+test_begin sway
+
+sway_side_by_side
+normal_window
+input_start "$input"
+
+# Starts the saver with the pointer resting on the primary output, and
+# waits until it covers the bar.
+start_saver() {
+  input_say move 200 200 1824 768
+  probe_start "$saver" saver
+  local tries=0
+  until output_shot HEADLESS-1 "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
+    if [ $tries -ge 50 ] || ! kill -0 "$probe_pid" 2>/dev/null; then
+      fail "the saver did not cover the bar"
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
+# Waits at most 3 s for the saver to end.
+wait_for_end() {
+  local tries=0
+  while kill -0 "$probe_pid" 2>/dev/null && [ $tries -lt 30 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  if kill -0 "$probe_pid" 2>/dev/null; then
+    probe_end TERM
+    probe_status=running
+  else
+    probe_end
+  fi
+}
+
+# The picture, untouched for seconds.
+start_saver
+sleep 1
+output_shot HEADLESS-1 "$work/primary-1.png"
+output_shot HEADLESS-2 "$work/other.png"
+grim -c -o HEADLESS-1 "$work/primary-cursor.png"
+sleep 2
+output_shot HEADLESS-1 "$work/primary-2.png"
+kill -0 "$probe_pid" || fail "the saver ended untouched"
+colours=$(colours_in "$work/primary-1.png" 1024x768+0+0)
+[ "$colours" -ge 6 ] || fail "only $colours colours on the primary output"
+cmp -s "$work/primary-1.png" "$work/primary-2.png" && fail "the leaves do not move"
+[ "$(colours_in "$work/other.png" 800x600+0+0)" -eq 1 ] || fail "the other output is not one colour"
+[ "$(pixel "$work/other.png" 400 5)" = "0,0,0" ] || fail "the other output (and its bar) is not black"
+for point in "0 0" "500 5" "1023 767" "20 700"; do
+  # shellcheck disable=SC2086
+  [ "$(pixel "$work/primary-1.png" $point)" = "0,0,0" ] || fail "the primary output at $point is not black"
+done
+# Where the pointer rests there is black (the leaves stay near the centre
+# at first): a cursor there would show.
+[ "$(colours_in "$work/primary-cursor.png" 30x30+190+190)" -eq 1 ] || fail "a cursor over the saver"
+probe_end TERM
+[ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+
+# Input: each case starts a saver, gives it the input, and wants the
+# status it ends with ("running" when it did not end within 3 s).
+while IFS='|' read -r what commands expected; do
+  start_saver || continue
+  IFS=';' read -ra steps <<<"$commands"
+  for step in "${steps[@]}"; do
+    # shellcheck disable=SC2086
+    input_say $step
+  done
+  wait_for_end
+  [ "$probe_status" = "$expected" ] || fail "$what: $probe_status, not $expected"
+done <<'TABLE'
+a key|key 30 press;key 30 release|0
+a motion|move 300 300 1824 768|0
+a motion on the other output|move 1100 100 1824 768|0
+the left button|button left press;button left release|0
+the right button|button right press;button right release|0
+the wheel does not end it|wheel 1;wheel -1|running
+TABLE
+
+# The compositor killed under it.
+start_saver
+compositor_stop
+wait_for_end
+[ "$probe_status" = 1 ] || fail "a killed compositor gave $probe_status, not 1"
+[ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "not one line on stderr: $(cat "$work/saver.err")"
+test_end saver
