@@ -12,7 +12,7 @@
 #include "framework/posix/signals.h"
 #include "framework/program.h"
 #include "framework/startup.h"
-#include "framework/x11/command_line.h"
+#include "framework/posix/start_options.h"
 
 int main(int argc, char** argv) {
   using namespace fw;
@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
   const display::DisplayBackend* chosen = display::FindDisplay(name);
   if (!chosen) chosen = display::LinkedDisplays().front();
   display::UseDisplay(*chosen);
-  return posix::RunSaverProcess(argc, argv, chosen->ReadArguments, x11::HostUsage, SaverMain);
+  return posix::RunSaverProcess(argc, argv, chosen->ReadArguments, posix::HostUsage, SaverMain);
 }

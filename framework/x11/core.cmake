@@ -1,5 +1,5 @@
 # The x11 backend's windows, events, queue, painting, grabs, cursor and
-# host options, over Xlib with MIT-SHM, and the Linux process facilities.
+# host windows, over Xlib with MIT-SHM, and the Linux process facilities.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_X11 REQUIRED IMPORTED_TARGET GLOBAL x11 xext)
 
@@ -7,6 +7,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/../window_rules/window_rules.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../posix/process.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../input_messages/input_messages.cmake)
 
-orvalie_framework_sources(command_line cursor display event_translation host_window
+orvalie_framework_sources(cursor display event_translation host_window
   input_grab message_queue paint saver_presence start_arguments stay_on_top windows)
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11 framework_input_messages)

@@ -2,19 +2,19 @@
 # The native Linux saver choosing its display at start-up, with both an X
 # display and sway headless about: a table of environments and options
 # and where the saver then shows (over sway's bar, or as an X window).
-#   display_choice_sway.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN: the saver
 set -euo pipefail
-saver=$1
+saver=$ORVALIE_BIN
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+root=$(cd "$here/../../.." && pwd)
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin sway
 command -v xdotool >/dev/null || { echo "no xdotool"; exit 77; }
 
 own_x=
 if [ -z "${DISPLAY:-}" ]; then
-  # shellcheck source=../../scripts/xsession.sh
+  # shellcheck source=../../../scripts/xsession.sh
   source "$root/scripts/xsession.sh"
   xsession_start
   own_x=yes

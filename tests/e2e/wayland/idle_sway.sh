@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # swayidle starts the Wayland build's orvalie after an idle timeout on
 # sway headless, the saver covers the output, and a key ends it.
-#   idle_sway.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$1 input=$2
+saver=$ORVALIE_BIN input=$ORVALIE_VIRTUAL_INPUT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin swayidle
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0"

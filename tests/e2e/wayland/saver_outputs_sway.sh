@@ -4,12 +4,12 @@
 # (1024x768 to 640x480) gives the saver its new size, and the leaves are
 # centred on it again (the centre of the leaves' pixels nearer the new
 # centre than the old one).
-#   saver_outputs_sway.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN: the saver
 set -euo pipefail
-saver=$1
+saver=$ORVALIE_BIN
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side

@@ -6,12 +6,12 @@
 # no cursor; untouched it runs on. A key, a motion (on either output) and
 # a button each end it with 0, the wheel does not; SIGTERM ends it with 0;
 # a compositor killed under it ends it with 1 and one line on stderr.
-#   saver_sway.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$1 input=$2
+saver=$ORVALIE_BIN input=$ORVALIE_VIRTUAL_INPUT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side

@@ -3,12 +3,12 @@
 # shell, no seat): a fullscreen window covering the output and weston's
 # panel, leaves in several colours that move; never activated, it has
 # lost nothing and runs on; SIGTERM ends it with 0.
-#   saver_weston.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN: the saver
 set -euo pipefail
-saver=$1
+saver=$ORVALIE_BIN
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin weston
 
 weston_start 1024 768

@@ -4,12 +4,12 @@
 # a surface over each output covering all of it, the window and the bar,
 # the primary one (at the origin) green, the other blue; no cursor over
 # either; SIGTERM ends the probe with 0.
-#   covers_sway.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE, ORVALIE_VIRTUAL_INPUT: the probe and the input client
 set -euo pipefail
-probe=$1 input=$2
+probe=$ORVALIE_COVER_PROBE input=$ORVALIE_VIRTUAL_INPUT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side

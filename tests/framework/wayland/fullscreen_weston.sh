@@ -3,12 +3,12 @@
 # xdg_toplevel over the output, covering it and weston's panel; never
 # activated, so it loses nothing and no message comes; SIGTERM ends it
 # with 0, a compositor that goes ends it with 1 and one line on stderr.
-#   fullscreen_weston.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE: the probe
 set -euo pipefail
-probe=$1
+probe=$ORVALIE_COVER_PROBE
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin weston
 
 

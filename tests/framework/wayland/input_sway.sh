@@ -4,12 +4,12 @@
 # activates; the pointer's enter when the surfaces map is no motion, a
 # motion is one, so is crossing onto the other output (client coordinates
 # from the primary output's corner); buttons, the wheel, keys, Alt.
-#   input_sway.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE, ORVALIE_VIRTUAL_INPUT: the probe and the input client
 set -euo pipefail
-probe=$1 input=$2
+probe=$ORVALIE_COVER_PROBE input=$ORVALIE_VIRTUAL_INPUT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side

@@ -4,12 +4,12 @@
 # moved so that another lies at the origin make that one primary: it turns
 # green, the old one blue, and the layout names the new place. (sway 1.7's
 # headless outputs cannot be disabled: "Failed to commit output".)
-#   outputs_sway.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE: the probe
 set -euo pipefail
-probe=$1
+probe=$ORVALIE_COVER_PROBE
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$here/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side
