@@ -13,6 +13,9 @@
 #        sway_start with the two outputs most tests use: HEADLESS-1
 #        1024x768 at the origin (the primary), HEADLESS-2 800x600 right of it
 #   normal_window       a yellow terminal window (foot) on sway
+#   sway_desktop_to_cover
+#        sway_side_by_side with a normal window on the first output and
+#        the virtual input started: what a cover must hide
 #   compositor_stop     end it and remove its folder (safe to call twice)
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
@@ -97,6 +100,12 @@ normal_window() {
   swaymsg -q exec "foot -o colors.background=e0e000 sleep 600"
 }
 
+sway_desktop_to_cover() {
+  sway_side_by_side
+  normal_window
+  input_start
+}
+
 weston_start() {
   local width=${1:-1024} height=${2:-768}
   COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-weston.XXXXXX)
@@ -135,11 +144,12 @@ pixel() {
   echo
 }
 
-# The virtual pointer and keyboard (virtual_input): started once, then
-# one command at a time, each answered once sway has handled it.
-#   input_start PROGRAM        input_say COMMAND...
+# The virtual pointer and keyboard (virtual_input, ORVALIE_VIRTUAL_INPUT):
+# started once, then one command at a time, each answered once sway has
+# handled it.
+#   input_start                input_say COMMAND...
 input_start() {
-  coproc VIRTUAL_INPUT { "$1"; }
+  coproc VIRTUAL_INPUT { "$ORVALIE_VIRTUAL_INPUT"; }
   local answer
   read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
   [ "$answer" = ready ] || { echo "compositor: no virtual input ($answer)" >&2; return 1; }

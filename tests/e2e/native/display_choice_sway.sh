@@ -4,7 +4,6 @@
 # and where the saver then shows (over sway's bar, or as an X window).
 #   ORVALIE_BIN: the saver
 set -euo pipefail
-saver=$ORVALIE_BIN
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 # shellcheck source=../../harness/compositor.bash
@@ -42,7 +41,7 @@ where_it_shows() {
 
 while IFS='|' read -r what variables arguments expected warns; do
   # shellcheck disable=SC2086
-  env -u WAYLAND_DISPLAY -u ORVALIE_BACKEND ${variables//@session@/$session} "$saver" $arguments \
+  env -u WAYLAND_DISPLAY -u ORVALIE_BACKEND ${variables//@session@/$session} "$ORVALIE_BIN" $arguments \
     >"$work/saver.out" 2>"$work/saver.err" &
   probe_pid=$!
   got=$(where_it_shows)

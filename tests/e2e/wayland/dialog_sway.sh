@@ -5,14 +5,12 @@
 # the new speed and the status is 0. Escape closes it with 0 too.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$ORVALIE_BIN input=$ORVALIE_VIRTUAL_INPUT
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../harness/compositor.bash
-source "$here/../../harness/compositor.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0"
-input_start "$input"
+input_start
 unset DISPLAY
 
 # The dialog's window as sway has it: "title shell focused", or nothing.
@@ -28,7 +26,7 @@ walk(json.load(sys.stdin))'
 }
 
 open_dialog() {
-  probe_start "$saver" dialog -c
+  probe_start "$ORVALIE_BIN" dialog -c
   for _ in $(seq 50); do
     [ -n "$(dialog_window)" ] && break
     sleep 0.1

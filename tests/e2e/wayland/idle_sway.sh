@@ -3,17 +3,15 @@
 # sway headless, the saver covers the output, and a key ends it.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$ORVALIE_BIN input=$ORVALIE_VIRTUAL_INPUT
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../harness/compositor.bash
-source "$here/../../harness/compositor.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin swayidle
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0"
-input_start "$input"
+input_start
 # swayidle runs the saver and waits for it (-w); the saver's status goes
 # to a file. The cleanup ends swayidle as it ends a probe.
-swayidle -w timeout 1 "'$saver'; echo \$? >'$work/status'" >"$work/idle.out" 2>&1 &
+swayidle -w timeout 1 "'$ORVALIE_BIN'; echo \$? >'$work/status'" >"$work/idle.out" 2>&1 &
 probe_pid=$!
 
 covered=

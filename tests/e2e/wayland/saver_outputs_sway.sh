@@ -6,10 +6,8 @@
 # centre than the old one).
 #   ORVALIE_BIN: the saver
 set -euo pipefail
-saver=$ORVALIE_BIN
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../harness/compositor.bash
-source "$here/../../harness/compositor.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side
@@ -31,7 +29,7 @@ for i, value in enumerate(data):
 print(xs // max(count, 1), ys // max(count, 1))' "$width"
 }
 
-probe_start "$saver" saver
+probe_start "$ORVALIE_BIN" saver
 sleep 1.5
 swaymsg -q create_output
 sleep 1

@@ -8,21 +8,17 @@
 # a compositor killed under it ends it with 1 and one line on stderr.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$ORVALIE_BIN input=$ORVALIE_VIRTUAL_INPUT
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../harness/compositor.bash
-source "$here/../../harness/compositor.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
-sway_side_by_side
-normal_window
-input_start "$input"
+sway_desktop_to_cover
 
 # Starts the saver with the pointer resting on the primary output, and
 # waits until it covers the bar.
 start_saver() {
   input_say move 200 200 1824 768
-  probe_start "$saver" saver
+  probe_start "$ORVALIE_BIN" saver
   local tries=0
   until output_shot HEADLESS-1 "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
     if [ $tries -ge 50 ] || ! kill -0 "$probe_pid" 2>/dev/null; then

@@ -5,10 +5,8 @@
 # lost nothing and runs on; SIGTERM ends it with 0.
 #   ORVALIE_BIN: the saver
 set -euo pipefail
-saver=$ORVALIE_BIN
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../harness/compositor.bash
-source "$here/../../harness/compositor.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin weston
 
 weston_start 1024 768
@@ -20,7 +18,7 @@ for _ in $(seq 30); do
 done
 [ "$(pixel "$work/before.png" 500 5)" != "0,0,0" ] || fail "weston's panel is black before: the check would prove nothing"
 
-probe_start "$saver" saver
+probe_start "$ORVALIE_BIN" saver
 sleep 2
 weston_shot "$work/one.png"
 sleep 1

@@ -6,18 +6,16 @@
 # from the primary output's corner); buttons, the wheel, keys, Alt.
 #   ORVALIE_COVER_PROBE, ORVALIE_VIRTUAL_INPUT: the probe and the input client
 set -euo pipefail
-probe=$ORVALIE_COVER_PROBE input=$ORVALIE_VIRTUAL_INPUT
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../harness/compositor.bash
-source "$here/../../harness/compositor.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side
-input_start "$input"
+input_start
 # The pointer rests on the primary output before the saver starts.
 input_say move 200 200 1824 768
 
-probe_start "$probe" probe
+probe_start "$ORVALIE_COVER_PROBE" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 '
 input_say sync
 sleep 0.2

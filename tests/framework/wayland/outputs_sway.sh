@@ -6,14 +6,12 @@
 # headless outputs cannot be disabled: "Failed to commit output".)
 #   ORVALIE_COVER_PROBE: the probe
 set -euo pipefail
-probe=$ORVALIE_COVER_PROBE
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../harness/compositor.bash
-source "$here/../../harness/compositor.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side
-probe_start "$probe" probe
+probe_start "$ORVALIE_COVER_PROBE" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 800x600 cover layer$'
 
 expect_colour() {  # OUTPUT COLOUR WHAT
