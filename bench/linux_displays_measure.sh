@@ -97,14 +97,16 @@ start_on_wayland() {
 end_on_wayland() {
   input_say move 600 400 1024 768
 }
+# exit_latency writes the motion to virtual_input's command pipe (the
+# coprocess of compositor.bash's input_start) and times the exit; the
+# client's answer is read afterwards.
 latency_on_wayland() {
-  local exit
-  exit=$("$exit_latency_tool" "$1" "move $((500 + RANDOM % 50)) 300 1024 768" 2>&1 >&"${VIRTUAL_INPUT[1]}") ||
-    { echo "$exit" >&2; return 1; }
-  local answer
+  local gone answer
+  gone=$("$exit_latency_tool" "$1" "move $((500 + RANDOM % 50)) 300 1024 768" 2>&1 >&"${VIRTUAL_INPUT[1]}") ||
+    { echo "$gone" >&2; return 1; }
   read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
   [ "$answer" = ok ] || { echo "virtual input: '$answer'" >&2; return 1; }
-  echo "- $exit"
+  echo "- $gone"
 }
 
 # Median, 99th percentile (nearest rank) and maximum of the numbers on

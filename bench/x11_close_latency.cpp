@@ -1,7 +1,7 @@
 // Measures, as a watching client, how long the running native saver takes
 // to take its window off the screen after a pointer movement: from just
 // before an XTest motion is sent to the UnmapNotify (or DestroyNotify) of
-// the saver's window. Prints the milliseconds; used by x11_measure.sh and
+// the saver's window. Prints the milliseconds; used by
 // linux_displays_measure.sh. Given the saver's PID, it then waits for the
 // process to end too and prints both: "window-gone exit".
 //   x11_close_latency [PID]    (on DISPLAY, with orvalie running)
