@@ -1,25 +1,23 @@
 // Measures, as a watching client, how long the running native saver takes
 // to take its window off the screen after a pointer movement: from just
 // before an XTest motion is sent to the UnmapNotify (or DestroyNotify) of
-// the saver's window. Prints the milliseconds; used by x11_measure.sh.
-//   x11_close_latency    (on DISPLAY, with orvalie running)
+// the saver's window. Prints the milliseconds; used by
+// linux_displays_measure.sh. Given the saver's PID, it then waits for the
+// process to end too and prints both: "window-gone exit".
+//   x11_close_latency [PID]    (on DISPLAY, with orvalie running)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "process_timing.h"
 
-double NowMs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+namespace {
 
 // The viewable top-level window of class "Orvalie", or 0.
 Window FindSaver(Display* display) {
@@ -46,7 +44,13 @@ Window FindSaver(Display* display) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Opened before the motion, while the process surely exists.
+  const int process = argc > 1 ? bench::OpenProcess(std::atoi(argv[1])) : -1;
+  if (argc > 1 && process < 0) {
+    std::fputs("x11_close_latency: no such process\n", stderr);
+    return 2;
+  }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fputs("x11_close_latency: cannot open the display\n", stderr);
@@ -69,7 +73,7 @@ int main() {
   XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &mask);
   XSync(display, False);
 
-  const double sent = NowMs();
+  const double sent = bench::NowMs();
   XTestFakeMotionEvent(display, DefaultScreen(display), (x + 7) % DisplayWidth(display, DefaultScreen(display)),
                        (y + 5) % DisplayHeight(display, DefaultScreen(display)), CurrentTime);
   XFlush(display);
@@ -79,8 +83,17 @@ int main() {
       XNextEvent(display, &event);
       if ((event.type == UnmapNotify && event.xunmap.window == saver) ||
           (event.type == DestroyNotify && event.xdestroywindow.window == saver)) {
-        std::printf("%.3f\n", NowMs() - sent);
+        const double gone = bench::NowMs() - sent;
         XCloseDisplay(display);
+        if (process < 0) {
+          std::printf("%.3f\n", gone);
+          return 0;
+        }
+        if (!bench::WaitForExit(process)) {
+          std::fputs("x11_close_latency: the saver still ran 5 s after its window went\n", stderr);
+          return 1;
+        }
+        std::printf("%.3f %.3f\n", gone, bench::NowMs() - sent);
         return 0;
       }
     }

@@ -5,9 +5,11 @@
 // transparent background.
 //
 // The outline is the leaf code's own (leaves/leaf_outline.h), so that the
-// icon cannot drift from what the saver draws:
+// icon cannot drift from what the saver draws. Given a name ending in
+// .svg it writes the same leaf as a scalable image instead, for the
+// desktops' icon themes (the Debian package installs it):
 //
-//   make_icon <output.ico>
+//   make_icon <output.ico | output.svg>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "leaves/leaf_outline.h"
@@ -59,8 +62,9 @@ bool Inside(const std::vector<Point>& polygon, Point p) {
 
 using Image = std::array<std::array<int, IconSize>, IconSize>;  // palette index, or -1 for transparent
 
-Image DrawLeaf(const std::vector<Point>& outline) {
-  // Fit the outline's box into the icon with a pixel to spare on each side.
+// The outline fitted into the icon's square with a pixel to spare on each
+// side, in pixel coordinates.
+std::vector<Point> FitToIcon(const std::vector<Point>& outline) {
   double left = outline[0].x, right = left, top = outline[0].y, bottom = top;
   for (const Point& p : outline) {
     left = std::min(left, p.x);
@@ -73,7 +77,10 @@ Image DrawLeaf(const std::vector<Point>& outline) {
   const double offsetY = IconSize / 2.0 - (top + bottom) / 2 * scale;
   std::vector<Point> pixels;
   for (const Point& p : outline) pixels.push_back({p.x * scale + offsetX, p.y * scale + offsetY});
+  return pixels;
+}
 
+Image DrawLeaf(const std::vector<Point>& pixels) {
   Image image;
   for (auto& row : image) row.fill(-1);
   for (int y = 0; y < IconSize; ++y) {
@@ -166,15 +173,48 @@ std::vector<std::uint8_t> EncodeIcon(const Image& image) {
   return out;
 }
 
+std::string Hex(const std::array<std::uint8_t, 3>& colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour[0], colour[1], colour[2]);
+  return text;
+}
+
+// The same leaf as a path on the icon's 32-unit square, in the same two
+// colours, the edge a pixel wide at 32 x 32.
+std::string EncodeSvg(const std::vector<Point>& pixels) {
+  std::string path;
+  char point[48];
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    std::snprintf(point, sizeof point, "%s%.2f %.2f ", i == 0 ? "M" : "L", pixels[i].x, pixels[i].y);
+    path += point;
+  }
+  path += "Z";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(IconSize) + "\" height=\"" +
+         std::to_string(IconSize) + "\" viewBox=\"0 0 " + std::to_string(IconSize) + " " + std::to_string(IconSize) +
+         "\">\n  <path d=\"" + path + "\" fill=\"" + Hex(Palette[Red]) + "\" stroke=\"" + Hex(Palette[Maroon]) +
+         "\" stroke-width=\"1\" stroke-linejoin=\"round\"/>\n</svg>\n";
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: make_icon <output.ico>\n";
+    std::cerr << "usage: make_icon <output.ico | output.svg>\n";
     return 2;
   }
-  const std::vector<std::uint8_t> icon = EncodeIcon(DrawLeaf(StalkDown()));
-  std::ofstream output(argv[1], std::ios::binary);
-  output.write(reinterpret_cast<const char*>(icon.data()), static_cast<std::streamsize>(icon.size()));
+  const std::string name = argv[1];
+  const std::vector<Point> pixels = FitToIcon(StalkDown());
+  std::ofstream output(name, std::ios::binary);
+  if (EndsWith(name, ".svg")) {
+    output << EncodeSvg(pixels);
+  } else {
+    const std::vector<std::uint8_t> icon = EncodeIcon(DrawLeaf(pixels));
+    output.write(reinterpret_cast<const char*>(icon.data()), static_cast<std::streamsize>(icon.size()));
+  }
   return output ? 0 : 1;
 }

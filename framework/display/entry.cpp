@@ -11,9 +11,9 @@
 #include "framework/display/linked_displays.h"
 #include "framework/posix/display_choice.h"
 #include "framework/posix/signals.h"
+#include "framework/posix/start_options.h"
 #include "framework/program.h"
 #include "framework/startup.h"
-#include "framework/posix/start_options.h"
 
 int main(int argc, char** argv) {
   using namespace fw;

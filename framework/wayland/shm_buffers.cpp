@@ -36,6 +36,10 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Create(wl_shm* shm, TSize size, std::funct
   result->buffer_ = wl_shm_pool_create_buffer(pool, 0, size.cx, size.cy, stride, WL_SHM_FORMAT_XRGB8888);
   wl_shm_pool_destroy(pool);
   result->pixels_ = static_cast<std::uint32_t*>(memory);
+  // The same memory as an opaque-alpha image: pixman's copy from RGB24
+  // into it sets the unused byte to 0xff, with its vector fast paths.
+  result->image_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(memory), CAIRO_FORMAT_ARGB32,
+                                                       size.cx, size.cy, stride);
   result->bytes_ = bytes;
   result->size_ = size;
   result->released_ = std::move(released);
@@ -46,6 +50,7 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Create(wl_shm* shm, TSize size, std::funct
 }
 
 ShmBuffer::~ShmBuffer() {
+  if (image_) cairo_surface_destroy(image_);
   if (buffer_) wl_buffer_destroy(buffer_);
   if (pixels_) munmap(pixels_, bytes_);
 }
@@ -57,18 +62,18 @@ void ShmBuffer::Release(void* data, wl_buffer*) {
 }
 
 void ShmBuffer::CopyFrom(cairo_surface_t* picture, const TRect& area) {
-  cairo_surface_flush(picture);
-  const auto* source = cairo_image_surface_get_data(picture);
-  const int sourceStride = cairo_image_surface_get_stride(picture);
   const TRect clipped{std::max(area.left, 0), std::max(area.top, 0),
                       std::min({area.right, size_.cx, cairo_image_surface_get_width(picture)}),
                       std::min({area.bottom, size_.cy, cairo_image_surface_get_height(picture)})};
-  if (!source || clipped.IsEmpty()) return;
-  for (std::int32_t y = clipped.top; y < clipped.bottom; ++y) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y) * sourceStride);
-    std::uint32_t* to = pixels_ + static_cast<std::ptrdiff_t>(y) * size_.cx;
-    for (std::int32_t x = clipped.left; x < clipped.right; ++x) to[x] = from[x] | 0xFF000000u;
-  }
+  if (clipped.IsEmpty() || cairo_surface_status(image_) != CAIRO_STATUS_SUCCESS) return;
+  cairo_t* cr = cairo_create(image_);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_rectangle(cr, clipped.left, clipped.top, static_cast<double>(clipped.Width()),
+                  static_cast<double>(clipped.Height()));
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(image_);
 }
 
 ShmBuffer* BufferPair::Prepare(cairo_surface_t* picture, TSize size, const TRect& damage) {

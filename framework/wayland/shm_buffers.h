@@ -44,6 +44,7 @@ class ShmBuffer {
 
   wl_buffer* buffer_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
+  cairo_surface_t* image_ = nullptr;  // pixels_ as cairo draws into them
   std::size_t bytes_ = 0;
   TSize size_;
   bool busy_ = false;

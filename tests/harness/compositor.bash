@@ -198,12 +198,13 @@ pixel() {
   echo
 }
 
-# The virtual pointer and keyboard (virtual_input, ORVALIE_VIRTUAL_INPUT):
-# started once, then one command at a time, each answered once sway has
-# handled it.
-#   input_start                input_say COMMAND...
+# The virtual pointer and keyboard (virtual_input: PROGRAM, else
+# ORVALIE_VIRTUAL_INPUT): started once, then one command at a time, each
+# answered once sway has handled it.
+#   input_start [PROGRAM]      input_say COMMAND...
 input_start() {
-  coproc VIRTUAL_INPUT { "$ORVALIE_VIRTUAL_INPUT"; }
+  local program=${1:-$ORVALIE_VIRTUAL_INPUT}
+  coproc VIRTUAL_INPUT { "$program"; }
   local answer
   read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
   [ "$answer" = ready ] || { echo "compositor: no virtual input ($answer)" >&2; return 1; }

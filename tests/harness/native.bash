@@ -2,7 +2,7 @@
 # (common.bash, with the leaf-picture checks) with the saver run as the
 # native orvalie and its settings in a scratch $XDG_CONFIG_HOME. Sourced by
 # the tests/e2e/x11/*.sh scripts (through embedded.bash for embedded mode)
-# and bench/x11_measure.sh.
+# and bench/linux_displays_measure.sh.
 #
 # ctest passes:
 #   ORVALIE_BIN         the orvalie executable

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The package holds exactly what the install rules install, with Debian's
-# owners and modes, and its theme entry names the program where the
-# package puts it; an install by hand into another prefix names that one.
+# owners and modes; orvalie on the PATH is a relative link to the program
+# that runs it; its desktop entries (the MATE theme, the settings in the
+# application menus) name the program where the package puts it, and an
+# install by hand into another prefix names that one.
 set -euo pipefail
 # shellcheck source=../../harness/package.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
@@ -13,18 +15,20 @@ prefix=$PACKAGE_SCRATCH/by-hand
 cmake --install "$ORVALIE_BUILD_DIR" --prefix "$prefix" >"$ORVALIE_ARTIFACTS/install.log" ||
   e2e_fail "cmake --install failed (see install.log)"
 
-# "mode path" of every folder and file, below the prefix.
-(cd "$prefix" && find . -printf '%M ./usr/%P\n' | sed 's|/$||' | sort -k2) \
-  >"$ORVALIE_ARTIFACTS/installed.txt"
+# "mode path" of every folder and file, below the prefix, with " -> target"
+# after a link.
+(cd "$prefix" && find . -printf '%M ./usr/%P' \( -type l -printf ' -> %l' , -true \) -printf '\n' |
+  sed 's|/$||' | sort -k2) >"$ORVALIE_ARTIFACTS/installed.txt"
 dpkg-deb --contents "$ORVALIE_DEB" >"$ORVALIE_ARTIFACTS/package-contents.txt"
-awk '{ print $1, $NF }' "$ORVALIE_ARTIFACTS/package-contents.txt" | sed 's|/$||' |
-  grep -v ' \.$' | sort -k2 >"$ORVALIE_ARTIFACTS/packaged.txt"
+awk '{ $2 = $3 = $4 = $5 = ""; print }' "$ORVALIE_ARTIFACTS/package-contents.txt" |
+  tr -s ' ' | sed 's|/$||' | grep -v ' \.$' | sort -k2 >"$ORVALIE_ARTIFACTS/packaged.txt"
 diff -u "$ORVALIE_ARTIFACTS/installed.txt" "$ORVALIE_ARTIFACTS/packaged.txt" ||
   e2e_fail "the package's files differ from the install rules' (- installed, + packaged)"
 
-while read -r mode path; do
+while read -r mode path _; do
   case $mode in
     d*) expected=drwxr-xr-x ;;
+    l*) expected=lrwxrwxrwx ;;
     *) [ "$path" = ./usr/libexec/xscreensaver/orvalie ] && expected=-rwxr-xr-x || expected=-rw-r--r-- ;;
   esac
   [ "$mode" = "$expected" ] || e2e_fail "$path has mode $mode, expected $expected"
@@ -34,8 +38,11 @@ others=$(awk '$2 != "root/root"' "$ORVALIE_ARTIFACTS/package-contents.txt")
 
 for path in \
   ./usr/libexec/xscreensaver/orvalie \
+  "./usr/bin/orvalie -> ../libexec/xscreensaver/orvalie" \
   ./usr/share/xscreensaver/config/orvalie.xml \
   ./usr/share/applications/screensavers/orvalie.desktop \
+  ./usr/share/applications/orvalie-settings.desktop \
+  ./usr/share/icons/hicolor/scalable/apps/orvalie.svg \
   ./usr/share/man/man6/orvalie.6.gz \
   ./usr/share/doc/orvalie/copyright \
   ./usr/share/doc/orvalie/changelog.Debian.gz \
@@ -43,15 +50,45 @@ for path in \
   grep -q " $path\$" "$ORVALIE_ARTIFACTS/packaged.txt" || e2e_fail "the package lacks $path"
 done
 
-# The theme entry, as installed by hand and as packaged.
+[ "$(grep -c '^l' "$ORVALIE_ARTIFACTS/packaged.txt")" = 1 ] ||
+  e2e_fail "links other than usr/bin/orvalie in the package"
+
 dpkg-deb -x "$ORVALIE_DEB" "$PACKAGE_SCRATCH/root"
-entry=share/applications/screensavers/orvalie.desktop
-check_entry() {
-  local file=$1 program=$2
-  desktop-file-validate "$file" || e2e_fail "desktop-file-validate refuses $file"
-  grep -qx "Exec=$program --root" "$file" || e2e_fail "$file does not run $program --root"
-  grep -qx "TryExec=$program" "$file" || e2e_fail "$file does not try $program"
+# The command on the PATH, by hand and packaged: a link that leads to the
+# program and runs it.
+for root in "$prefix" "$PACKAGE_SCRATCH/root/usr"; do
+  [ "$(realpath "$root/bin/orvalie")" = "$(realpath "$root/libexec/xscreensaver/orvalie")" ] ||
+    e2e_fail "$root/bin/orvalie does not lead to the program"
+  version=$("$root/bin/orvalie" --version) || e2e_fail "$root/bin/orvalie --version failed"
+  [[ $version == "orvalie "[0-9]* ]] || e2e_fail "$root/bin/orvalie --version printed '$version'"
+done
+
+# The icon the settings entry names is the package's, and a picture.
+icon=share/icons/hicolor/scalable/apps/orvalie.svg
+xmllint --noout "$PACKAGE_SCRATCH/root/usr/$icon" || e2e_fail "the icon is not well-formed SVG"
+convert "$PACKAGE_SCRATCH/root/usr/$icon" "$PACKAGE_SCRATCH/icon.png" ||
+  e2e_fail "the icon does not render"
+[ "$(convert "$PACKAGE_SCRATCH/icon.png" -format '%k' info:)" -ge 2 ] || e2e_fail "the icon is blank"
+
+# The desktop entries, as installed by hand and as packaged: each line
+# "entry Exec TryExec", with PROGRAM and COMMAND for where the install put
+# the program and its link.
+entries="share/applications/screensavers/orvalie.desktop|PROGRAM --root|PROGRAM
+share/applications/orvalie-settings.desktop|COMMAND -c|COMMAND"
+check_entries() {
+  local root=$1 program=$2 command=$3 entry exec try file
+  while IFS='|' read -r entry exec try; do
+    file=$root/$entry
+    exec=${exec/PROGRAM/$program} exec=${exec/COMMAND/$command}
+    try=${try/PROGRAM/$program} try=${try/COMMAND/$command}
+    desktop-file-validate "$file" || e2e_fail "desktop-file-validate refuses $file"
+    grep -qx "Exec=$exec" "$file" || e2e_fail "$file does not run $exec"
+    grep -qx "TryExec=$try" "$file" || e2e_fail "$file does not try $try"
+  done <<<"$entries"
 }
-check_entry "$prefix/$entry" "$prefix/libexec/xscreensaver/orvalie"
+check_entries "$prefix" "$prefix/libexec/xscreensaver/orvalie" "$prefix/bin/orvalie"
 [ -x "$prefix/libexec/xscreensaver/orvalie" ] || e2e_fail "no program at the by-hand entry's path"
-check_entry "$PACKAGE_SCRATCH/root/usr/$entry" /usr/libexec/xscreensaver/orvalie
+check_entries "$PACKAGE_SCRATCH/root/usr" /usr/libexec/xscreensaver/orvalie /usr/bin/orvalie
+settings=$PACKAGE_SCRATCH/root/usr/share/applications/orvalie-settings.desktop
+grep -qx 'Name=Écran de veille Orvalie' "$settings" || e2e_fail "the settings entry is not named as the dialog is"
+grep -qx 'Icon=orvalie' "$settings" || e2e_fail "the settings entry does not show the package's icon"

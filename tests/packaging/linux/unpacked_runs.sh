@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program as the package holds it, unpacked into a scratch folder and
 # run from there: it covers the screen with leaves, and a pointer movement
-# ends it with status 0; with -c it finds its dialog module where the
-# package put it and shows the dialog, which Escape closes with status 0.
+# ends it with status 0. The settings entry's command, run through the link
+# on the PATH as the application menus run it, finds the dialog module
+# where the package put it and shows the dialog, which Escape closes with
+# status 0.
 set -euo pipefail
 # shellcheck source=../../harness/package.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
@@ -21,7 +23,12 @@ package_expect_running
 e2e_move_mouse
 package_expect_exit 0 5
 
-package_start "$program" -c
+# The entry's Exec line, its absolute paths under the scratch root.
+entry=$PACKAGE_SCRATCH/root/usr/share/applications/orvalie-settings.desktop
+read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+[ "${command[0]}" = /usr/bin/orvalie ] || e2e_fail "the settings entry runs ${command[0]}, not /usr/bin/orvalie"
+[ -L "$PACKAGE_SCRATCH/root${command[0]}" ] || e2e_fail "${command[0]} is not the link"
+package_start "$PACKAGE_SCRATCH/root${command[0]}" "${command[@]:1}"
 caption="Écran de veille Orvalie"
 deadline=$(package_deadline 20)
 dialog=
