@@ -24,6 +24,9 @@
 #        sway_side_by_side with a normal window on the first output and
 #        the virtual input started: what a cover must hide
 #   compositor_stop     end it and remove its folder (safe to call twice)
+#   x_display_too       an X display beside the compositor: the run's
+#        (DISPLAY), else a private one (scripts/xsession.sh) that the test's
+#        end stops; exits 77 (skipped) without xdotool
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
 #   pixel FILE X Y      the PNG's pixel as "R,G,B"
@@ -31,6 +34,7 @@
 COMPOSITOR_PID=
 COMPOSITOR_DIR=
 COMPOSITOR_USER=65534
+COMPOSITOR_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The second sway of sway_with_unpluggable, and the first one's IPC.
 NESTED_PID=
 NESTED_DIR=
@@ -113,11 +117,7 @@ sway_launch() {
   sleep 0.3
 }
 
-sway_launch_failed() {
-  kill "$SWAY_PID" 2>/dev/null || true
-  wait "$SWAY_PID" 2>/dev/null || true
-  rm -rf "$SWAY_DIR"
-}
+sway_launch_failed() { compositor_end "$SWAY_PID" "$SWAY_DIR"; }
 
 sway_start() {
   local outputs=${1:-1}
@@ -172,21 +172,20 @@ weston_shot() {
   mv "$shots"/wayland-screenshot*.png "$1"
 }
 
+# Ends a compositor and removes its folder.
+#   compositor_end PID DIR      (either may be empty)
+compositor_end() {
+  if [ -n "$1" ]; then
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+  fi
+  [ -z "$2" ] || rm -rf "$2"
+}
+
 compositor_stop() {
-  if [ -n "$NESTED_PID" ]; then
-    kill "$NESTED_PID" 2>/dev/null || true
-    wait "$NESTED_PID" 2>/dev/null || true
-  fi
-  NESTED_PID=
-  [ -n "$NESTED_DIR" ] && rm -rf "$NESTED_DIR"
-  NESTED_DIR=
-  if [ -n "$COMPOSITOR_PID" ]; then
-    kill "$COMPOSITOR_PID" 2>/dev/null || true
-    wait "$COMPOSITOR_PID" 2>/dev/null || true
-  fi
-  COMPOSITOR_PID=
-  [ -n "$COMPOSITOR_DIR" ] && rm -rf "$COMPOSITOR_DIR"
-  COMPOSITOR_DIR=
+  compositor_end "$NESTED_PID" "$NESTED_DIR"
+  compositor_end "$COMPOSITOR_PID" "$COMPOSITOR_DIR"
+  NESTED_PID= NESTED_DIR= COMPOSITOR_PID= COMPOSITOR_DIR=
 }
 
 output_shot() {
@@ -259,7 +258,18 @@ test_begin() {
 test_cleanup() {
   [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
   compositor_stop
+  [ -z "$OWN_X_DISPLAY" ] || xsession_stop
   rm -rf "$work"
+}
+
+OWN_X_DISPLAY=
+x_display_too() {
+  command -v xdotool >/dev/null || { echo "no xdotool"; exit 77; }
+  [ -z "${DISPLAY:-}" ] || return 0
+  # shellcheck source=../../scripts/xsession.sh
+  source "$COMPOSITOR_HARNESS_DIR/../../scripts/xsession.sh"
+  xsession_start
+  OWN_X_DISPLAY=yes
 }
 
 fail() {
