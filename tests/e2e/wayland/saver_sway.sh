@@ -89,9 +89,11 @@ the right button|button right press;button right release|0
 the wheel does not end it|wheel 1;wheel -1|running
 TABLE
 
-# The compositor killed under it.
+# The compositor killed under it. SIGKILL: on SIGTERM sway first takes the
+# keyboard from every surface, which the saver may read as a loss of
+# activation (status 0) before it reads the end of the connection.
 start_saver
-compositor_stop
+kill -KILL "$COMPOSITOR_PID"
 wait_for_end
 [ "$probe_status" = 1 ] || fail "a killed compositor gave $probe_status, not 1"
 [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "not one line on stderr: $(cat "$work/saver.err")"
