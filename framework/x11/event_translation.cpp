@@ -100,6 +100,7 @@ void TranslateFocus(const WindowRecord& record, const XFocusChangeEvent& focus, 
 }
 
 void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) {
+  if (PlacedBySaver(record)) return;
   // A top-level window's x and y are relative to the root only when no
   // window manager reparented it; sizes are what counts for painting.
   TRect rect{configure.x, configure.y, configure.x + configure.width, configure.y + configure.height};

@@ -33,6 +33,8 @@ void UncoverTheRest(const WindowRecord& saver) {
   RemoveCovers();
 }
 
+bool PlacedBySaver(const WindowRecord& record) { return Shown && record.Handle == Shown; }
+
 void FollowScreenChange() {
   if (!RereadLayout()) return;
   WindowRecord* saver = FindLiveRecord(Shown);

@@ -15,5 +15,9 @@ void CoverTheRest(const WindowRecord& saver);
 void UncoverTheRest(const WindowRecord& saver);
 // The server said the screen changed.
 void FollowScreenChange();
+// The shown saver's window is placed by the saver alone: the server's
+// report of where it is tells nothing new, and one that comes after a
+// later screen change is out of date.
+bool PlacedBySaver(const WindowRecord& record);
 
 }  // namespace fw::x11
