@@ -8,12 +8,15 @@
 # desktop. A monitor set, deleted or made primary and a size change of
 # the screen while it runs move the window over the new primary, the
 # leaves centred there. A pointer motion over another monitor ends it
-# with 0. With --root (a host's mode) it draws over the whole screen as
-# before, with no covers.
+# with 0. A window that maps itself over another monitor while it runs
+# is covered again at once. With --root (a host's mode) it draws over the
+# whole screen as before, with no covers.
 set -euo pipefail
-# shellcheck source=../../harness/native.bash
-source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
+# shellcheck source=../../harness/embedded.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/embedded.bash"
+unset XSCREENSAVER_WINDOW
 e2e_setup
+trap embedded_cleanup EXIT
 unset DISPLAY
 LEAVES_LEAST_COLOURS=3
 DESKTOP_COLOUR='#336699'
@@ -104,14 +107,17 @@ expect_leaves_only_on() {
     e2e_fail "$name: the leaves are centred at $cx $cy, not on the primary monitor ($place)"
 }
 
-# case: name | layout at the start | where the saver lies | layout changed
-# while it runs (- none) | where it lies then | a point on another monitor
+# case: name | layout at the start | where the saver lies | what happens
+# while it runs (- nothing; a layout; "window W H X Y": an override-redirect
+# window maps itself there) | where the saver lies then | a point on
+# another monitor
 cases=(
   "origin-primary|left-right|0 0 1024 768|-||1400 300"
   "named-primary|right-primary|1024 0 800 600|-||500 300"
   "primary-changes|left-right|0 0 1024 768|make-right-primary|1024 0 800 600|500 700"
   "monitors-set|none|0 0 1824 768|left-right|0 0 1024 768|1400 300"
   "screen-shrinks|none|0 0 1824 768|shrink-screen|0 0 1280 720|600 300"
+  "window-over-other|left-right|0 0 1024 768|window 300 200 1300 100|0 0 1024 768|1400 500"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name layout place change changed_place other <<<"$entry"
@@ -126,8 +132,13 @@ for entry in "${cases[@]}"; do
   wait_saver_at "$place" 20 >/dev/null
   sleep 1.5
   expect_leaves_only_on "$name" "$place"
-  if [ "$change" != - ]; then
+  if [[ $change == window* ]]; then
+    # shellcheck disable=SC2086 # the window's size and place, one word each
+    host_open ${change#window }
+  elif [ "$change" != - ]; then
     lay_monitors "$change"
+  fi
+  if [ "$change" != - ]; then
     wait_saver_at "$changed_place" 5 >/dev/null
     sleep 1.5
     expect_leaves_only_on "$name-changed" "$changed_place"
@@ -136,6 +147,7 @@ for entry in "${cases[@]}"; do
   e2e_move_mouse "$ox" "$oy"
   e2e_expect_exit 0 2
   [ ! -s "$X11_E2E_STDERR" ] || e2e_fail "$name: the saver wrote: $(cat "$X11_E2E_STDERR")"
+  [ -z "$HOST_PID" ] || host_close
   xsession_stop
   E2E_OWN_DISPLAY=0
   unset DISPLAY
