@@ -12,7 +12,6 @@
 #include "framework/posix/signals.h"
 #include "framework/program.h"
 #include "framework/startup.h"
-#include "framework/x11/command_line.h"
 
 int main(int argc, char** argv) {
   using namespace fw;
