@@ -1,6 +1,7 @@
 // The cursor on X: ShowCursor's count and the pointer's position.
 #include "framework/display/backend_parts.h"
 #include "framework/system.h"
+#include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/xlib.h"
@@ -21,7 +22,7 @@ bool GetCursorPosition(TPoint& point) {
   if (!XQueryPointer(display, x11::Root(), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask)) {
     return false;
   }
-  point = {rootX, rootY};
+  point = x11::FromRoot(TPoint{rootX, rootY});
   return true;
 }
 

@@ -12,6 +12,8 @@
 //                         stop while it is hidden
 //   the root's children   mapped or restacked: the saver raised again
 //                         (stay_on_top.h)
+//   the screen or its monitors changed (RandR): the saver re-placed
+//                         (saver_placement.h)
 //   WM_DELETE_WINDOW      WM_SYSCOMMAND SC_CLOSE (the close box)
 // and the releases as the matching up messages.
 #include "framework/x11/event_translation.h"
@@ -19,8 +21,11 @@
 #include "framework/constants.h"
 #include "framework/input_messages/activation_messages.h"
 #include "framework/input_messages/input_messages.h"
+#include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
 #include "framework/x11/message_queue.h"
+#include "framework/x11/monitors.h"
+#include "framework/x11/saver_placement.h"
 #include "framework/x11/stay_on_top.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
@@ -57,7 +62,7 @@ void TranslateButton(const WindowRecord& record, const XButtonEvent& button, boo
     case 4: case 5: case 6: case 7:
       if (!press) return;  // a notch is one press and its release
       Queue(record, input_messages::WheelMessage((button.button == 4 || button.button == 6) ? 1 : -1, held,
-                                                 {button.x_root, button.y_root}));
+                                                 FromRoot(TPoint{button.x_root, button.y_root})));
       return;
     case 8: Queue(record, ButtonMessage(MouseButton::Back, press, held, point)); return;
     case 9: Queue(record, ButtonMessage(MouseButton::Forward, press, held, point)); return;
@@ -88,14 +93,20 @@ void TranslateFocus(const WindowRecord& record, const XFocusChangeEvent& focus, 
 }
 
 void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) {
+  if (PlacedBySaver(record)) return;
   // A top-level window's x and y are relative to the root only when no
   // window manager reparented it; sizes are what counts for painting.
   TRect rect{configure.x, configure.y, configure.x + configure.width, configure.y + configure.height};
+  if (record.TopLevel()) rect = FromRoot(rect);
   if (record.Foreign) rect = {0, 0, configure.width, configure.height};
   if (rect != record.Rect) window_rules::NoteNewRect(Native(), record, rect);
 }
 
 void TranslateEvent(const XEvent& event) {
+  if (IsScreenChange(event)) {
+    FollowScreenChange();
+    return;
+  }
   if (TakeStackingEvent(event)) return;
   WindowRecord* record = FindLiveRecordOf(event.xany.window);
   if (!record) return;

@@ -4,7 +4,10 @@
 // A top-level popup (the saver's window) is override-redirect: no window
 // manager frames, moves or stacks it, so it stays above every managed
 // window, panels included, as a screen saver must. It holds keyboard and
-// pointer while shown. Other top-level windows are ordinary managed ones.
+// pointer while shown, and black covers lie over the rest of the screen
+// (saver_placement.h). Other top-level windows are ordinary managed ones.
+// A top-level window's place is in the framework's screen coordinates,
+// which put the primary monitor's corner at the origin (desktop_place.h).
 
 #include <time.h>
 
@@ -17,13 +20,16 @@
 #include "framework/system.h"
 #include "framework/window_rules/display_windows.h"
 #include "framework/window_rules/rule_window_ops.h"
+#include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
 #include "framework/x11/host_window.h"
 #include "framework/x11/input_grab.h"
 #include "framework/x11/message_queue.h"
+#include "framework/x11/saver_placement.h"
 #include "framework/x11/saver_presence.h"
 #include "framework/x11/stay_on_top.h"
 #include "framework/x11/visual_format.h"
+#include "framework/x11/window_extent.h"
 #include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
@@ -41,8 +47,6 @@ window_rules::WindowClasses& Classes() {
 constexpr long WindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
                               ButtonPressMask | ButtonReleaseMask | PointerMotionMask | FocusChangeMask;
 
-unsigned XExtent(std::int64_t length) { return static_cast<unsigned>(std::clamp<std::int64_t>(length, 1, 32767)); }
-
 void SetTitle(::Window xid, const std::string& title) {
   Display* display = Connection();
   XStoreName(display, xid, title.c_str());
@@ -57,16 +61,18 @@ void SetTitle(::Window xid, const std::string& title) {
 ::Window MakeXWindow(const WindowRecord& record) {
   Display* display = Connection();
   ::Window parent = Root();
+  TRect place = ToRoot(record.Rect);
   if (!record.TopLevel()) {
     if (const WindowRecord* owner = FindLiveRecord(record.Owner)) parent = owner->Xid;
+    place = record.Rect;
   }
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;  // the class brush erases nothing
   attributes.event_mask = WindowEvents;
   attributes.override_redirect = IsFullScreenSurface(record) ? True : False;
   attributes.bit_gravity = NorthWestGravity;
-  return XCreateWindow(display, parent, record.Rect.left, record.Rect.top, XExtent(record.Rect.Width()),
-                       XExtent(record.Rect.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
+  return XCreateWindow(display, parent, place.left, place.top, XExtent(place.Width()), XExtent(place.Height()), 0,
+                       CopyFromParent, InputOutput, CopyFromParent,
                        CWBackPixmap | CWEventMask | CWOverrideRedirect | CWBitGravity, &attributes);
 }
 
@@ -108,7 +114,7 @@ class XWindows final : public window_rules::NativeWindows {
 
   std::vector<window_rules::WindowRecord*> LiveWindows() override { return Windows().LiveRecords(); }
   WindowHandle Desktop() override { return DesktopHandle(); }
-  TRect DesktopRect() override { return {0, 0, ScreenWidth(), ScreenHeight()}; }
+  TRect DesktopRect() override { return x11::DesktopRect(); }
 
   window_rules::WindowRecord& AddRecord() override { return window_rules::AddRecordTo(Windows()); }
   TRect InitialRect(const TWindowAttr& attr) override { return window_rules::DefaultPlacement(attr, DesktopRect()); }
@@ -130,6 +136,7 @@ class XWindows final : public window_rules::NativeWindows {
   void Map(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);
     if (!record.Foreign) {
+      if (IsFullScreenSurface(record)) CoverTheRest(record);
       XMapRaised(Connection(), record.Xid);
       AwaitMapped(record.Xid);
       if (IsFullScreenSurface(record)) {
@@ -144,6 +151,7 @@ class XWindows final : public window_rules::NativeWindows {
     WindowRecord& record = Of(base);
     GiveBackInput(record);
     StopStayingOnTop(record.Xid);
+    UncoverTheRest(record);
     if (!record.Foreign) XUnmapWindow(Connection(), record.Xid);
     XFlush(Connection());
   }
@@ -152,7 +160,8 @@ class XWindows final : public window_rules::NativeWindows {
   bool Place(window_rules::WindowRecord& base, const TRect& rect, bool raise) override {
     WindowRecord& record = Of(base);
     if (record.Foreign) return false;
-    XMoveResizeWindow(Connection(), record.Xid, rect.left, rect.top, XExtent(rect.Width()), XExtent(rect.Height()));
+    const TRect place = record.TopLevel() ? ToRoot(rect) : rect;
+    XMoveResizeWindow(Connection(), record.Xid, place.left, place.top, XExtent(place.Width()), XExtent(place.Height()));
     if (raise) XRaiseWindow(Connection(), record.Xid);
     XFlush(Connection());
     return true;
@@ -167,6 +176,7 @@ class XWindows final : public window_rules::NativeWindows {
   void Retire(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);
     GiveBackInput(record);
+    UncoverTheRest(record);
     if (!record.Foreign && record.Xid && IsConnected()) {
       XDestroyWindow(Connection(), record.Xid);
       XFlush(Connection());

@@ -68,10 +68,14 @@ TEST_F(HaltedRepaintTest, AnUncoveredPartIsPaintedAgainAfterTheCutOffAndAMoveSti
       seen.Halted = HasLeaves(last) && screen() == last;
     }
     if (seen.Halted) {
+      // The saver raises itself over a window mapped above it: the server
+      // is held while the other window shows, so that it does show.
+      XGrabServer(watcher.Connection());
       const unsigned long other = watcher.MakeOverrideWindow(X, Y, Width, Height, 0xFFFFFF);
       seen.Covered = watcher.ScreenPixels(X, Y, Width, Height) ==
                      std::vector<std::uint32_t>(static_cast<std::size_t>(Width * Height), 0xFFFFFF);
       XUnmapWindow(watcher.Connection(), other);
+      XUngrabServer(watcher.Connection());
       watcher.Sync();
       for (const auto deadline = Clock::now() + std::chrono::seconds(5); !seen.Restored && Clock::now() < deadline;) {
         seen.Restored = screen() == last;
