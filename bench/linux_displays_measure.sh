@@ -21,7 +21,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 runs=${1:-30}
 # The Wayland tests' compositor harness (sway headless, the virtual input).
-compositor_harness=$root/tests/wayland/compositor.bash
+compositor_harness=$root/tests/harness/compositor.bash
 
 cmake --preset native >/dev/null
 cmake --build --preset native --target orvalie_saver x11_close_latency exit_latency virtual_input >/dev/null
@@ -35,7 +35,7 @@ virtual_input=$(find "$build/tests" -name virtual_input -type f -perm -u+x | hea
 [ -x "$virtual_input" ] || { echo "no virtual_input in $build/tests" >&2; exit 1; }
 # shellcheck source=../tests/harness/native.bash
 source tests/harness/native.bash
-# shellcheck source=../tests/wayland/compositor.bash
+# shellcheck source=../tests/harness/compositor.bash
 source "$compositor_harness"
 e2e_setup
 trap 'e2e_cleanup; compositor_stop' EXIT

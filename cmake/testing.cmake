@@ -7,6 +7,7 @@
 #     one test that, in a Windows build, runs under Wine
 #   orvalie_add_script_tests(PREFIX prefix [ENVIRONMENT var=value...]
 #                            [TIMEOUT seconds] [LABELS labels...]
+#                            [SKIP_RETURN_CODE code]
 #                            [DISPLAY_LOCK] [WINE_PREFIX])
 #     every *.sh of the calling folder, each one test
 #   orvalie_add_wine_prefix(fixture prefix)
@@ -92,9 +93,11 @@ endfunction()
 # (artifacts/<name> in the folder's build tree), besides ENVIRONMENT.
 # DISPLAY_LOCK: the tests open windows on the shared display, one at a
 # time. WINE_PREFIX: they run in the build's Wine prefix.
+# SKIP_RETURN_CODE: the status a script ends with when what it needs is
+# missing (a compositor that is not installed or cannot start).
 # Sets ORVALIE_SCRIPT_TESTS in the caller to the names of the tests added.
 function(orvalie_add_script_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "DISPLAY_LOCK;WINE_PREFIX" "PREFIX;TIMEOUT" "ENVIRONMENT;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "DISPLAY_LOCK;WINE_PREFIX" "PREFIX;TIMEOUT;SKIP_RETURN_CODE" "ENVIRONMENT;LABELS")
   if(NOT arg_PREFIX)
     message(FATAL_ERROR "orvalie_add_script_tests needs PREFIX")
   endif()
@@ -115,6 +118,9 @@ function(orvalie_add_script_tests)
       TIMEOUT ${arg_TIMEOUT})
     if(arg_LABELS)
       set_tests_properties(${test} PROPERTIES LABELS "${arg_LABELS}")
+    endif()
+    if(DEFINED arg_SKIP_RETURN_CODE)
+      set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE ${arg_SKIP_RETURN_CODE})
     endif()
     if(arg_DISPLAY_LOCK)
       set_tests_properties(${test} PROPERTIES RESOURCE_LOCK display)

@@ -6,8 +6,6 @@
 
 namespace fw::x11 {
 posix::StartArguments ReadArguments(const std::vector<std::string>& arguments);
-// The hosts' options (X's, on every display) as --help shows them.
-extern const posix::HostOptionsUsage HostUsage;
 extern const display::WindowOps WindowOps;
 extern const display::QueueOps QueueOps;
 extern const display::PaintOps PaintOps;

@@ -1,6 +1,7 @@
 // main() of the native Linux saver: the display chosen at start-up
-// (posix/display_choice.h) among those the build links, then the Linux
-// saver's process entry with that display's reading of the arguments.
+// (posix/display_choice.h) among those the build links, and GTK's display
+// with it, then the Linux saver's process entry with that display's
+// reading of the arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/display/linked_displays.h"
 #include "framework/posix/display_choice.h"
 #include "framework/posix/signals.h"
+#include "framework/posix/start_options.h"
 #include "framework/program.h"
 #include "framework/startup.h"
 
@@ -27,5 +29,9 @@ int main(int argc, char** argv) {
   const display::DisplayBackend* chosen = display::FindDisplay(name);
   if (!chosen) chosen = display::LinkedDisplays().front();
   display::UseDisplay(*chosen);
-  return posix::RunSaverProcess(argc, argv, chosen->ReadArguments, x11::HostUsage, SaverMain);
+  // The settings dialog's GTK shows on the same display (its own choice
+  // would be Wayland in any Wayland session), unless the user chose GTK's;
+  // the displays are named as GDK names them.
+  setenv("GDK_BACKEND", chosen->Name, 0);
+  return posix::RunSaverProcess(argc, argv, chosen->ReadArguments, posix::HostUsage, SaverMain);
 }

@@ -1,7 +1,5 @@
 #include "framework/wayland/activation.h"
 
-#include "framework/constants.h"
-
 namespace fw::wayland {
 
 void Activation::ToplevelActivated(const void* surface, bool activated) {
@@ -19,22 +17,14 @@ void Activation::Settle() {
   keyboardBefore_ = keyboard_;
   toplevelBefore_ = toplevel;
   if (lost) {
-    Lose();
-  } else if ((keyboard_ || toplevel) && !active_) {
-    Gain();
+    Post(app_.Lost());
+  } else if ((keyboard_ || toplevel) && !app_.Active()) {
+    Post(app_.Gained());
   }
 }
 
-void Activation::Gain() {
-  active_ = true;
-  sink_({Wm::ActivateApp, 1, 0});
-  sink_({Wm::Activate, Wa::Active, 0});
-}
-
-void Activation::Lose() {
-  active_ = false;
-  sink_({Wm::Activate, Wa::Inactive, 0});
-  sink_({Wm::ActivateApp, 0, 0});
+void Activation::Post(const std::vector<input_messages::InputMessage>& messages) {
+  for (const auto& message : messages) sink_(message);
 }
 
 }  // namespace fw::wayland

@@ -12,7 +12,7 @@
 #include <functional>
 #include <set>
 
-#include "framework/input_messages/input_messages.h"
+#include "framework/input_messages/activation_messages.h"
 
 namespace fw::wayland {
 
@@ -31,18 +31,17 @@ class Activation {
 
   // At the end of a batch: posts what changed.
   void Settle();
-  bool Active() const { return active_; }
+  bool Active() const { return app_.Active(); }
 
  private:
-  void Gain();
-  void Lose();
+  void Post(const std::vector<input_messages::InputMessage>& messages);
 
   Sink sink_;
   bool keyboard_ = false;
   bool keyboardBefore_ = false;
   bool toplevelBefore_ = false;
   bool closed_ = false;
-  bool active_ = false;
+  input_messages::AppActivation app_;
   std::set<const void*> activatedToplevels_;
 };
 

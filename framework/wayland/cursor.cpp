@@ -6,24 +6,22 @@
 
 #include "framework/display/backend_parts.h"
 #include "framework/system.h"
+#include "framework/window_rules/display_windows.h"
 
-namespace fw::wayland::ops {
+namespace fw::wayland {
+namespace {
 
-int ShowMouseCursor(bool show) {
-  static int count = 0;
-  count += show ? 1 : -1;
-  return count;
-}
+window_rules::ShowCursorCount Count;
+
+int ShowMouseCursor(bool show) { return Count.Change(show); }
 
 bool GetCursorPosition(TPoint& point) {
   point = {INT16_MIN, INT16_MIN};
   return true;
 }
 
-}  // namespace fw::wayland::ops
+}  // namespace
 
-namespace fw::wayland {
-
-const display::CursorOps CursorOps = {ops::ShowMouseCursor, ops::GetCursorPosition};
+const display::CursorOps CursorOps = {ShowMouseCursor, GetCursorPosition};
 
 }  // namespace fw::wayland

@@ -1,8 +1,6 @@
 // Painting on Wayland (window_rules/sink_paint.h): a paint draws into
 // the window's picture (block transfers copy into it), and its end shows
 // the painted rectangle on the primary output's surface.
-#include <algorithm>
-
 #include "framework/display/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
@@ -15,16 +13,7 @@
 namespace fw::wayland {
 namespace {
 
-cairo_surface_t* PictureOf(WindowRecord& record) {
-  const TRect client = record.ClientRect();
-  const auto width = static_cast<int>(std::max<std::int64_t>(client.Width(), 1));
-  const auto height = static_cast<int>(std::max<std::int64_t>(client.Height(), 1));
-  cairo_surface_t* picture = record.Picture.get();
-  if (!picture || cairo_image_surface_get_width(picture) != width || cairo_image_surface_get_height(picture) != height) {
-    record.Picture.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-  }
-  return record.Picture.get();
-}
+cairo_surface_t* PictureOf(WindowRecord& record) { return record.Picture.SizedFor(record.ClientRect()); }
 
 class PaintRecord final : public cairo_gdi::WindowSink {
  public:
@@ -51,7 +40,7 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 
   void Finish() {
     WindowRecord* record = FindLiveRecord(Window);
-    if (record && record->Picture && record->OnOutputs) PresentPicture(record->Picture.get(), Painted);
+    if (record && record->Picture.Get() && record->OnOutputs) PresentPicture(record->Picture.Get(), Painted);
   }
 
   DcHandle Dc = nullptr;

@@ -10,6 +10,7 @@
 #include "framework/system.h"
 #include "framework/wayland/message_queue.h"
 #include "framework/wayland/session.h"
+#include "framework/window_rules/display_windows.h"
 #include "framework/window_rules/rule_window_ops.h"
 
 namespace fw::wayland {
@@ -20,19 +21,13 @@ window_rules::WindowClasses& Classes() {
   return *classes;
 }
 
-bool IsFullScreenSurface(const window_rules::WindowRecord& record) {
-  return record.TopLevel() && (record.Style & Ws::Popup) && !(record.Style & Ws::Caption);
-}
-
 WindowRecord& Of(window_rules::WindowRecord& record) { return static_cast<WindowRecord&>(record); }
-
-WindowHandle DesktopHandle() { return reinterpret_cast<WindowHandle>(std::uintptr_t{0x8}); }
 
 class WaylandWindows final : public window_rules::NativeWindows {
  public:
   window_rules::WindowRecord* FindLive(WindowHandle window) override { return FindLiveRecord(window); }
   std::vector<window_rules::WindowRecord*> LiveWindows() override { return Windows().LiveRecords(); }
-  WindowHandle Desktop() override { return DesktopHandle(); }
+  WindowHandle Desktop() override { return window_rules::DisplayDesktopHandle(); }
   TRect DesktopRect() override { return wayland::DesktopRect(); }
 
   window_rules::WindowRecord& AddRecord() override { return window_rules::AddRecordTo(Windows()); }
@@ -43,7 +38,7 @@ class WaylandWindows final : public window_rules::NativeWindows {
 
   void Map(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);
-    if (!IsFullScreenSurface(record) || record.OnOutputs) return;
+    if (!window_rules::IsFullScreenSurface(record) || record.OnOutputs) return;
     record.OnOutputs = true;
     ShowSurfaces(record.Handle);
   }
@@ -58,7 +53,7 @@ class WaylandWindows final : public window_rules::NativeWindows {
   void Retire(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);
     TakeOffOutputs(record);
-    record.Picture.reset();
+    record.Picture.Reset();
     ForgetQueuedMessages(record.Handle);
   }
 

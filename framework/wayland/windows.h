@@ -4,20 +4,14 @@
 // saver mode; the settings dialog is GTK's own) have no surface.
 #pragma once
 
-#include <cairo.h>
-
-#include <memory>
-
+#include "framework/cairo/client_image.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/window_rules/window_table.h"
 
 namespace fw::wayland {
 
 struct WindowRecord : window_rules::WindowRecord {
-  struct SurfaceRelease {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-  };
-  std::unique_ptr<cairo_surface_t, SurfaceRelease> Picture;
+  cairo_gdi::ClientImage Picture;
   bool OnOutputs = false;  // shown over the outputs
 };
 

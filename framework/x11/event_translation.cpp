@@ -19,6 +19,7 @@
 #include "framework/x11/event_translation.h"
 
 #include "framework/constants.h"
+#include "framework/input_messages/activation_messages.h"
 #include "framework/input_messages/input_messages.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
@@ -82,21 +83,13 @@ bool ChangesActivation(const XFocusChangeEvent& focus) {
          focus.detail != NotifyDetailNone;
 }
 
-bool AppActive = false;
+input_messages::AppActivation Activation;
 
 void TranslateFocus(const WindowRecord& record, const XFocusChangeEvent& focus, bool in) {
   if (!record.TopLevel() || record.Foreign || !ChangesActivation(focus)) return;
   // Our own grab's end comes as a focus-out at the close; it is no loss.
   if (!in && focus.mode == NotifyUngrab) return;
-  if (in) {
-    if (!AppActive) Queue(record, Wm::ActivateApp, 1, 0);
-    AppActive = true;
-    Queue(record, Wm::Activate, Wa::Active, 0);
-  } else {
-    Queue(record, Wm::Activate, Wa::Inactive, 0);
-    if (AppActive) Queue(record, Wm::ActivateApp, 0, 0);
-    AppActive = false;
-  }
+  for (const auto& message : in ? Activation.Gained() : Activation.Lost()) Queue(record, message);
 }
 
 void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) {

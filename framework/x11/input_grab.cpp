@@ -2,13 +2,14 @@
 
 #include <time.h>
 
+#include "framework/window_rules/display_windows.h"
 #include "framework/x11/display.h"
 #include "framework/x11/xlib.h"
 
 namespace fw::x11 {
 namespace {
 
-int CursorCount = 0;
+window_rules::ShowCursorCount CursorCount;
 ::Cursor Invisible = 0;
 
 ::Cursor InvisibleCursor() {
@@ -22,7 +23,7 @@ int CursorCount = 0;
   return Invisible;
 }
 
-::Cursor GrabCursor() { return CursorCount < 0 ? InvisibleCursor() : None; }
+::Cursor GrabCursor() { return CursorCount.Hidden() ? InvisibleCursor() : None; }
 
 void SleepMilliseconds(long milliseconds) {
   const timespec pause{0, milliseconds * 1000000L};
@@ -62,20 +63,20 @@ void GiveBackInput(WindowRecord& record) {
 }
 
 int ChangeCursorCount(bool show) {
-  CursorCount += show ? 1 : -1;
-  if (!IsConnected()) return CursorCount;
+  const int count = CursorCount.Change(show);
+  if (!IsConnected()) return count;
   for (const auto& record : Windows()) {
     if (record->Destroyed) continue;
     ApplyCursor(*record);
     if (record->Grabbing) XChangeActivePointerGrab(Connection(), PointerEvents, GrabCursor(), CurrentTime);
   }
   XFlush(Connection());
-  return CursorCount;
+  return count;
 }
 
 void ApplyCursor(const WindowRecord& record) {
   if (record.Foreign || !record.Xid) return;
-  if (CursorCount < 0) {
+  if (CursorCount.Hidden()) {
     XDefineCursor(Connection(), record.Xid, InvisibleCursor());
   } else {
     XUndefineCursor(Connection(), record.Xid);

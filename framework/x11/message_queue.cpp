@@ -1,13 +1,11 @@
 // PeekMessage, WaitMessage, PostMessage and PostQuitMessage over the X
-// connection. The order is the Windows one: posted messages, then the
-// quit message, then input, then paint.
+// connection (window_rules/queue_ops.h). The order is the Windows one:
+// posted messages, then the quit message, then input, then paint.
 #include "framework/display/backend_parts.h"
 #include "framework/x11/message_queue.h"
 
-#include "framework/backend.h"
-#include "framework/constants.h"
-#include "framework/system.h"
 #include "framework/window_rules/message_order.h"
+#include "framework/window_rules/queue_ops.h"
 #include "framework/window_rules/queue_service.h"
 #include "framework/x11/display.h"
 #include "framework/x11/event_translation.h"
@@ -29,28 +27,30 @@ Queue& TheQueue() {
   return *queue;
 }
 
-void Gather() {
-  posix::WatchTerminationSignals();
-  if (posix::TakeTerminationSignal()) window_rules::CloseForTermination(Native(), TheQueue().Order);
-  if (IsConnected()) ReadPendingEvents();
-}
+// What the queue operations need of the X connection.
+struct QueueParts {
+  static window_rules::NativeWindows& Native() { return x11::Native(); }
+  static window_rules::MessageOrder& Order() { return TheQueue().Order; }
 
-bool Take(TQueuedMessage& msg) { return window_rules::TakeNext(Native(), TheQueue().Order, msg); }
-
-bool Waiting() { return window_rules::AnythingWaits(Native(), TheQueue().Order); }
-
-// Sleeps until the connection or the signal pipe has something, or the
-// timeout (-1: none) passes.
-void WaitForActivity(int timeoutMs) {
-  int fd = -1;
-  if (IsConnected()) {
-    XFlush(Connection());
-    // Events already read from the socket wait in Xlib's own queue.
-    if (XEventsQueued(Connection(), QueuedAlready) > 0) return;
-    fd = ConnectionFd();
+  static void Gather() {
+    posix::WatchTerminationSignals();
+    if (posix::TakeTerminationSignal()) window_rules::CloseForTermination(Native(), Order());
+    if (IsConnected()) ReadPendingEvents();
   }
-  posix::WaitOnDisplay(fd, timeoutMs);
-}
+
+  static void WaitForActivity(int timeoutMs) {
+    int fd = -1;
+    if (IsConnected()) {
+      XFlush(Connection());
+      // Events already read from the socket wait in Xlib's own queue.
+      if (XEventsQueued(Connection(), QueuedAlready) > 0) return;
+      fd = ConnectionFd();
+    }
+    posix::WaitOnDisplay(fd, timeoutMs);
+  }
+
+  static int EmptyPeekWaitMs() { return TheQueue().EmptyPeekWaitMs; }
+};
 
 }  // namespace
 
@@ -61,49 +61,6 @@ void ForgetQueuedMessages(WindowHandle window) { TheQueue().Order.Forget(window)
 void SetEmptyPeekWait(int milliseconds) { TheQueue().EmptyPeekWaitMs = milliseconds; }
 int EmptyPeekWait() { return TheQueue().EmptyPeekWaitMs; }
 
-}  // namespace fw::x11
-
-namespace fw::x11::ops {
-
-using namespace fw::x11;
-
-bool PeekAndRemove(TQueuedMessage& msg) {
-  Gather();
-  if (Take(msg)) return true;
-  // Nothing waits: give the processor away for a moment, unless input
-  // comes first.
-  WaitForActivity(EmptyPeekWait());
-  Gather();
-  return Take(msg);
-}
-
-void Dispatch(const TQueuedMessage& queued) { window_rules::DispatchQueued(Native(), queued, backend::DefaultWindowProcessing); }
-
-void WaitForMessage() {
-  for (;;) {
-    Gather();
-    if (Waiting()) return;
-    WaitForActivity(-1);
-  }
-}
-
-void PostQuit(int exitCode) { TheQueue().Order.PostQuit(exitCode); }
-
-}  // namespace fw::x11::ops
-
-namespace fw::x11::ops {
-
-bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-  if (!x11::FindLiveRecord(window)) return false;
-  x11::TheQueue().Order.Post({window, message, wParam, lParam});
-  return true;
-}
-
-}  // namespace fw::x11::ops
-
-namespace fw::x11 {
-
-const display::QueueOps QueueOps = {ops::PeekAndRemove, ops::Dispatch, ops::WaitForMessage, ops::PostQuit,
-                                     ops::PostWindowMessage};
+const display::QueueOps QueueOps = window_rules::DisplayQueueOps<QueueParts>::Table();
 
 }  // namespace fw::x11

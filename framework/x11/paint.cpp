@@ -3,8 +3,6 @@
 // the bitmap to the window (window_pixels.h); anything drawn on the paint
 // context itself goes to the window's canvas, which EndPaint copies to
 // the window.
-#include <algorithm>
-
 #include "framework/display/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
@@ -31,22 +29,15 @@ class PaintRecord final : public cairo_gdi::WindowSink {
     WindowRecord* record = FindLiveRecord(Window);
     // A window gone during its own paint draws into nothing visible.
     if (!record) return cairo_gdi::ScreenSurface();
-    const TRect client = record->ClientRect();
-    const auto width = static_cast<int>(std::max<std::int64_t>(client.Width(), 1));
-    const auto height = static_cast<int>(std::max<std::int64_t>(client.Height(), 1));
-    cairo_surface_t* canvas = record->Canvas.get();
-    if (!canvas || cairo_image_surface_get_width(canvas) != width || cairo_image_surface_get_height(canvas) != height) {
-      record->Canvas.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-    }
     DrewOnCanvas = true;
-    return record->Canvas.get();
+    return record->Canvas.SizedFor(record->ClientRect());
   }
 
   // Copies what was drawn on the canvas to the window.
   void Finish() {
     const WindowRecord* record = FindLiveRecord(Window);
-    if (DrewOnCanvas && record && record->Canvas) {
-      x11::PutImage(record->Xid, record->Canvas.get(), Painted, {Painted.left, Painted.top});
+    if (DrewOnCanvas && record && record->Canvas.Get()) {
+      x11::PutImage(record->Xid, record->Canvas.Get(), Painted, {Painted.left, Painted.top});
     }
   }
 

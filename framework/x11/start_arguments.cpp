@@ -1,10 +1,9 @@
-// What the native saver on X takes from its arguments: the host's window
-// options are X's, the settings options every Linux saver's
-// (posix/process_entry.h).
+// What the native saver on X takes from its arguments (posix/start_options.h):
+// a host's window is an X window, readied here.
 #include <cstdlib>
 
 #include "framework/display/backend_parts.h"
-#include "framework/x11/command_line.h"
+#include "framework/posix/start_options.h"
 #include "framework/x11/host_window.h"
 
 namespace fw::x11 {
@@ -12,7 +11,7 @@ namespace fw::x11 {
 // The host window is readied here, before the program runs: a host's
 // window that cannot be used is a misused option.
 posix::StartArguments ReadArguments(const std::vector<std::string>& arguments) {
-  const StartOptions options = ReadStartOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
+  const posix::StartOptions options = posix::ReadStartOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
   posix::StartArguments read = options;
   const bool answered = read.Help || read.Version;  // opens no display
   if (read.Error.empty() && !answered && options.Host) UseHostWindow(*options.Host, read.Error);

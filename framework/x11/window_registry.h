@@ -3,12 +3,10 @@
 // its X window.
 #pragma once
 
-#include <cairo.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/cairo/client_image.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/window_rules/window_table.h"
 
@@ -30,12 +28,8 @@ struct WindowRecord : window_rules::WindowRecord {
   // Keyboard and pointer are grabbed for this window.
   bool Grabbing = false;
   // What a paint that draws on the window itself (not by a block
-  // transfer) draws into before it is copied to the window; made when
-  // first needed.
-  struct SurfaceRelease {
-    void operator()(cairo_surface_t* surface) const;
-  };
-  std::unique_ptr<cairo_surface_t, SurfaceRelease> Canvas;
+  // transfer) draws into before it is copied to the window.
+  cairo_gdi::ClientImage Canvas;
 };
 
 // Every window made by this process.

@@ -18,6 +18,7 @@
 #include "framework/constants.h"
 #include "framework/program.h"
 #include "framework/system.h"
+#include "framework/window_rules/display_windows.h"
 #include "framework/window_rules/rule_window_ops.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
@@ -36,6 +37,8 @@
 namespace fw::x11 {
 namespace {
 
+using window_rules::IsFullScreenSurface;
+
 window_rules::WindowClasses& Classes() {
   static auto* classes = new window_rules::WindowClasses;
   return *classes;
@@ -43,10 +46,6 @@ window_rules::WindowClasses& Classes() {
 
 constexpr long WindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
                               ButtonPressMask | ButtonReleaseMask | PointerMotionMask | FocusChangeMask;
-
-bool IsFullScreenSurface(const WindowRecord& record) {
-  return record.TopLevel() && (record.Style & Ws::Popup) && !(record.Style & Ws::Caption);
-}
 
 void SetTitle(::Window xid, const std::string& title) {
   Display* display = Connection();
@@ -184,7 +183,7 @@ class XWindows final : public window_rules::NativeWindows {
     }
     if (record.Foreign) LeaveHostWindow(record.Xid);
     StopStayingOnTop(record.Xid);
-    record.Canvas.reset();
+    record.Canvas.Reset();
     ForgetWindowPixels(record.Xid);
     ForgetQueuedMessages(record.Handle);
   }
@@ -212,8 +211,6 @@ window_rules::NativeWindows& Native() {
 WindowRecord::WindowRecord() = default;
 WindowRecord::~WindowRecord() = default;
 
-void WindowRecord::SurfaceRelease::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-
 WindowRecord* FindLiveRecord(WindowHandle window) { return Windows().FindLive(window); }
 
 WindowRecord* FindLiveRecordOf(::Window xid) {
@@ -223,7 +220,7 @@ WindowRecord* FindLiveRecordOf(::Window xid) {
   return nullptr;
 }
 
-WindowHandle DesktopHandle() { return reinterpret_cast<WindowHandle>(std::uintptr_t{0x8}); }
+WindowHandle DesktopHandle() { return window_rules::DisplayDesktopHandle(); }
 
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   return Rules::SendToWindow(window, message, wParam, lParam);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/x11/command_line.h"
+#include "framework/posix/start_options.h"
 
 namespace {
 
-using fw::x11::ReadStartOptions;
+using fw::posix::ReadStartOptions;
 
 struct AnswerCase {
   std::vector<std::string> Words;

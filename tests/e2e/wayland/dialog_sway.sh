@@ -3,16 +3,14 @@
 # as a native Wayland window (no X display) with the keyboard; typed
 # digits replace the selected speed and Return is OK: the profile holds
 # the new speed and the status is 0. Escape closes it with 0 too.
-#   dialog_sway.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$1 input=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0"
-input_start "$input"
+input_start
 unset DISPLAY
 
 # The dialog's window as sway has it: "title shell focused", or nothing.
@@ -28,7 +26,7 @@ walk(json.load(sys.stdin))'
 }
 
 open_dialog() {
-  probe_start "$saver" dialog -c
+  probe_start "$ORVALIE_BIN" dialog -c
   for _ in $(seq 50); do
     [ -n "$(dialog_window)" ] && break
     sleep 0.1

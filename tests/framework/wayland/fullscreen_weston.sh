@@ -3,12 +3,10 @@
 # xdg_toplevel over the output, covering it and weston's panel; never
 # activated, so it loses nothing and no message comes; SIGTERM ends it
 # with 0, a compositor that goes ends it with 1 and one line on stderr.
-#   fullscreen_weston.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE: the probe
 set -euo pipefail
-probe=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin weston
 
 
@@ -16,7 +14,7 @@ weston_start 1024 768
 weston_shot "$work/before.png"
 [ "$(pixel "$work/before.png" 500 400)" != "0,191,0" ] || fail "green before the probe: the check would prove nothing"
 
-probe_start "$probe" probe
+probe_start "$ORVALIE_COVER_PROBE" probe
 wait_for_line "$work/probe.out" '^surface [^ ]+ 1024x768 primary toplevel$'
 sleep 1
 weston_shot "$work/after.png"
@@ -31,7 +29,7 @@ probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
 
 # A compositor that goes.
-probe_start "$probe" probe2
+probe_start "$ORVALIE_COVER_PROBE" probe2
 wait_for_line "$work/probe2.out" '^surface '
 compositor_stop
 probe_end

@@ -4,16 +4,14 @@
 # moved so that another lies at the origin make that one primary: it turns
 # green, the old one blue, and the layout names the new place. (sway 1.7's
 # headless outputs cannot be disabled: "Failed to commit output".)
-#   outputs_sway.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE: the probe
 set -euo pipefail
-probe=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side
-probe_start "$probe" probe
+probe_start "$ORVALIE_COVER_PROBE" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 800x600 cover layer$'
 
 expect_colour() {  # OUTPUT COLOUR WHAT

@@ -1,5 +1,6 @@
-// What the native saver takes from its arguments before the program sees
-// its command line, as screen-saver hosts on Linux pass them:
+// What a Linux saver takes from its arguments before the program sees its
+// command line, as screen-saver hosts on Linux pass them (which display
+// then uses a host's window is the display's business):
 //   --root, -root            draw into the window named by the variable
 //                            XSCREENSAVER_WINDOW, or on the root window
 //   --window-id ID           draw into that window (decimal or 0x hex)
@@ -17,7 +18,7 @@
 
 #include "framework/posix/process_entry.h"
 
-namespace fw::x11 {
+namespace fw::posix {
 
 struct HostWindowRequest {
   // Where the id comes from, for messages: "XSCREENSAVER_WINDOW",
@@ -27,7 +28,7 @@ struct HostWindowRequest {
   bool OnRoot = false;  // --root without the variable (or with it empty)
 };
 
-struct StartOptions : posix::StartArguments {
+struct StartOptions : StartArguments {
   std::optional<HostWindowRequest> Host;
 };
 
@@ -35,10 +36,10 @@ struct StartOptions : posix::StartArguments {
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow);
 
 // The host options as --help shows them.
-extern const posix::HostOptionsUsage HostUsage;
+extern const HostOptionsUsage HostUsage;
 
 // A window id as hosts write it: decimal digits, or 0x and hex digits,
 // wholly, not 0, within 32 bits.
 std::optional<unsigned long> ParseWindowId(const std::string& text);
 
-}  // namespace fw::x11
+}  // namespace fw::posix

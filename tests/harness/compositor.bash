@@ -12,8 +12,21 @@
 #   sway_side_by_side [CONFIG_LINE...]
 #        sway_start with the two outputs most tests use: HEADLESS-1
 #        1024x768 at the origin (the primary), HEADLESS-2 800x600 right of it
+#   sway_with_unpluggable [CONFIG_LINE...]
+#        a second sway, as sway_start's, whose outputs are HEADLESS-1 and
+#        WL-1, a window on a first sway (sway_start 1, 1024x768, its bar
+#        on top); exports the second one's WAYLAND_DISPLAY, SWAYSOCK and
+#        XDG_RUNTIME_DIR (output_shot works on its HEADLESS-1)
+#   sway_unplug         closes WL-1's window: WL-1 goes, as an unplugged
+#        monitor does (sway 1.7 removes no headless output)
 #   normal_window       a yellow terminal window (foot) on sway
+#   sway_desktop_to_cover
+#        sway_side_by_side with a normal window on the first output and
+#        the virtual input started: what a cover must hide
 #   compositor_stop     end it and remove its folder (safe to call twice)
+#   x_display_too       an X display beside the compositor: the run's
+#        (DISPLAY), else a private one (scripts/xsession.sh) that the test's
+#        end stops; exits 77 (skipped) without xdotool
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
 #   pixel FILE X Y      the PNG's pixel as "R,G,B"
@@ -21,13 +34,20 @@
 COMPOSITOR_PID=
 COMPOSITOR_DIR=
 COMPOSITOR_USER=65534
+COMPOSITOR_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The second sway of sway_with_unpluggable, and the first one's IPC.
+NESTED_PID=
+NESTED_DIR=
+HOST_SWAYSOCK=
 
+# Waits until PID's socket SOCKET exists; else stops everything.
+#   compositor_wait_for_socket SOCKET PID LOG
 compositor_wait_for_socket() {
   local tries=0
   until [ -S "$1" ]; do
-    if ! kill -0 "$COMPOSITOR_PID" 2>/dev/null || [ $tries -ge 100 ]; then
+    if ! kill -0 "$2" 2>/dev/null || [ $tries -ge 100 ]; then
       echo "compositor: no socket $1" >&2
-      [ -f "$COMPOSITOR_DIR/log" ] && tail -n 20 "$COMPOSITOR_DIR/log" >&2
+      [ -f "$3" ] && tail -n 20 "$3" >&2
       compositor_stop
       return 1
     fi
@@ -36,12 +56,16 @@ compositor_wait_for_socket() {
   done
 }
 
-sway_start() {
-  local outputs=${1:-1}
-  [ $# -eq 0 ] || shift
-  COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-sway.XXXXXX)
-  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$COMPOSITOR_DIR"
-  chmod 0700 "$COMPOSITOR_DIR"
+# Starts sway in a folder of its own (SWAY_DIR, SWAY_PID), with the
+# variables that choose its backends ("NAME=value ...") and the config
+# lines after the common ones, and waits until it and its bar are ready;
+# exports its WAYLAND_DISPLAY, SWAYSOCK and XDG_RUNTIME_DIR.
+sway_launch() {
+  local variables=$1
+  shift
+  SWAY_DIR=$(mktemp -d /tmp/orvalie-sway.XXXXXX)
+  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$SWAY_DIR"
+  chmod 0700 "$SWAY_DIR"
   {
     echo "xwayland disable"
     echo "default_border none"
@@ -55,19 +79,23 @@ sway_start() {
     echo "}"
     local line
     for line in "$@"; do echo "$line"; done
-  } >"$COMPOSITOR_DIR/config"
-  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$COMPOSITOR_DIR/config"
+  } >"$SWAY_DIR/config"
+  chown "$COMPOSITOR_USER:$COMPOSITOR_USER" "$SWAY_DIR/config"
+  # shellcheck disable=SC2086
   setpriv --reuid="$COMPOSITOR_USER" --regid="$COMPOSITOR_USER" --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
-    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-    WLR_HEADLESS_OUTPUTS="$outputs" \
-    sway -c "$COMPOSITOR_DIR/config" >"$COMPOSITOR_DIR/log" 2>&1 &
-  COMPOSITOR_PID=$!
-  compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" || return 1
+    env -i PATH=/usr/bin:/bin HOME="$SWAY_DIR" XDG_RUNTIME_DIR="$SWAY_DIR" \
+    WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 $variables \
+    sway -c "$SWAY_DIR/config" >"$SWAY_DIR/log" 2>&1 &
+  SWAY_PID=$!
+  if ! compositor_wait_for_socket "$SWAY_DIR/wayland-1" "$SWAY_PID" "$SWAY_DIR/log"; then
+    sway_launch_failed
+    return 1
+  fi
   local tries=0
-  until SWAYSOCK=$(compgen -G "$COMPOSITOR_DIR/sway-ipc.*.sock") && [ -S "$SWAYSOCK" ]; do
+  until SWAYSOCK=$(compgen -G "$SWAY_DIR/sway-ipc.*.sock") && [ -S "$SWAYSOCK" ]; do
     if [ $tries -ge 100 ]; then
       echo "compositor: sway gave no IPC socket" >&2
+      sway_launch_failed
       compositor_stop
       return 1
     fi
@@ -75,17 +103,39 @@ sway_start() {
     tries=$((tries + 1))
   done
   export SWAYSOCK
-  export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
+  export WAYLAND_DISPLAY="$SWAY_DIR/wayland-1"
   # As in a session: GTK looks for the runtime folder.
-  export XDG_RUNTIME_DIR="$COMPOSITOR_DIR"
-  # The bar is a client of its own: wait until it shows.
+  export XDG_RUNTIME_DIR="$SWAY_DIR"
+  # The bar is a client of its own (not sway's child: sway forks it twice):
+  # wait until it shows on HEADLESS-1.
   tries=0
-  until swaymsg -t get_bar_config bar-0 >/dev/null 2>&1 && pgrep -P "$COMPOSITOR_PID" swaybar >/dev/null; do
+  until grim -o HEADLESS-1 "$SWAY_DIR/bar.png" 2>/dev/null && [ "$(pixel "$SWAY_DIR/bar.png" 500 5)" = "208,32,32" ]; do
     [ $tries -ge 50 ] && break
     sleep 0.1
     tries=$((tries + 1))
   done
   sleep 0.3
+}
+
+sway_launch_failed() { compositor_end "$SWAY_PID" "$SWAY_DIR"; }
+
+sway_start() {
+  local outputs=${1:-1}
+  [ $# -eq 0 ] || shift
+  sway_launch "WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=$outputs" "$@" || return 1
+  COMPOSITOR_DIR=$SWAY_DIR COMPOSITOR_PID=$SWAY_PID
+}
+
+sway_with_unpluggable() {
+  sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0" || return 1
+  HOST_SWAYSOCK=$SWAYSOCK
+  sway_launch "WAYLAND_DISPLAY=$WAYLAND_DISPLAY WLR_BACKENDS=headless,wayland WLR_HEADLESS_OUTPUTS=1 WLR_WL_OUTPUTS=1" \
+    "$@" || return 1
+  NESTED_DIR=$SWAY_DIR NESTED_PID=$SWAY_PID
+}
+
+sway_unplug() {
+  SWAYSOCK=$HOST_SWAYSOCK swaymsg -q '[app_id="wlroots"] kill'
 }
 
 sway_side_by_side() {
@@ -97,6 +147,12 @@ normal_window() {
   swaymsg -q exec "foot -o colors.background=e0e000 sleep 600"
 }
 
+sway_desktop_to_cover() {
+  sway_side_by_side
+  normal_window
+  input_start
+}
+
 weston_start() {
   local width=${1:-1024} height=${2:-768}
   COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-weston.XXXXXX)
@@ -105,7 +161,7 @@ weston_start() {
     weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
     --socket=wayland-1 --idle-time=0 --debug >"$COMPOSITOR_DIR/log" 2>&1 &
   COMPOSITOR_PID=$!
-  compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" || return 1
+  compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" "$COMPOSITOR_PID" "$COMPOSITOR_DIR/log" || return 1
   export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"
 }
 
@@ -116,14 +172,20 @@ weston_shot() {
   mv "$shots"/wayland-screenshot*.png "$1"
 }
 
-compositor_stop() {
-  if [ -n "$COMPOSITOR_PID" ]; then
-    kill "$COMPOSITOR_PID" 2>/dev/null || true
-    wait "$COMPOSITOR_PID" 2>/dev/null || true
+# Ends a compositor and removes its folder.
+#   compositor_end PID DIR      (either may be empty)
+compositor_end() {
+  if [ -n "$1" ]; then
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
   fi
-  COMPOSITOR_PID=
-  [ -n "$COMPOSITOR_DIR" ] && rm -rf "$COMPOSITOR_DIR"
-  COMPOSITOR_DIR=
+  [ -z "$2" ] || rm -rf "$2"
+}
+
+compositor_stop() {
+  compositor_end "$NESTED_PID" "$NESTED_DIR"
+  compositor_end "$COMPOSITOR_PID" "$COMPOSITOR_DIR"
+  NESTED_PID= NESTED_DIR= COMPOSITOR_PID= COMPOSITOR_DIR=
 }
 
 output_shot() {
@@ -135,11 +197,13 @@ pixel() {
   echo
 }
 
-# The virtual pointer and keyboard (virtual_input): started once, then
-# one command at a time, each answered once sway has handled it.
-#   input_start PROGRAM        input_say COMMAND...
+# The virtual pointer and keyboard (virtual_input: PROGRAM, else
+# ORVALIE_VIRTUAL_INPUT): started once, then one command at a time, each
+# answered once sway has handled it.
+#   input_start [PROGRAM]      input_say COMMAND...
 input_start() {
-  coproc VIRTUAL_INPUT { "$1"; }
+  local program=${1:-$ORVALIE_VIRTUAL_INPUT}
+  coproc VIRTUAL_INPUT { "$program"; }
   local answer
   read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
   [ "$answer" = ready ] || { echo "compositor: no virtual input ($answer)" >&2; return 1; }
@@ -194,7 +258,18 @@ test_begin() {
 test_cleanup() {
   [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
   compositor_stop
+  [ -z "$OWN_X_DISPLAY" ] || xsession_stop
   rm -rf "$work"
+}
+
+OWN_X_DISPLAY=
+x_display_too() {
+  command -v xdotool >/dev/null || { echo "no xdotool"; exit 77; }
+  [ -z "${DISPLAY:-}" ] || return 0
+  # shellcheck source=../../scripts/xsession.sh
+  source "$COMPOSITOR_HARNESS_DIR/../../scripts/xsession.sh"
+  xsession_start
+  OWN_X_DISPLAY=yes
 }
 
 fail() {

@@ -6,23 +6,19 @@
 # no cursor; untouched it runs on. A key, a motion (on either output) and
 # a button each end it with 0, the wheel does not; SIGTERM ends it with 0;
 # a compositor killed under it ends it with 1 and one line on stderr.
-#   saver_sway.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$1 input=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
-sway_side_by_side
-normal_window
-input_start "$input"
+sway_desktop_to_cover
 
 # Starts the saver with the pointer resting on the primary output, and
 # waits until it covers the bar.
 start_saver() {
   input_say move 200 200 1824 768
-  probe_start "$saver" saver
+  probe_start "$ORVALIE_BIN" saver
   local tries=0
   until output_shot HEADLESS-1 "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
     if [ $tries -ge 50 ] || ! kill -0 "$probe_pid" 2>/dev/null; then
@@ -93,9 +89,11 @@ the right button|button right press;button right release|0
 the wheel does not end it|wheel 1;wheel -1|running
 TABLE
 
-# The compositor killed under it.
+# The compositor killed under it. SIGKILL: on SIGTERM sway first takes the
+# keyboard from every surface, which the saver may read as a loss of
+# activation (status 0) before it reads the end of the connection.
 start_saver
-compositor_stop
+kill -KILL "$COMPOSITOR_PID"
 wait_for_end
 [ "$probe_status" = 1 ] || fail "a killed compositor gave $probe_status, not 1"
 [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "not one line on stderr: $(cat "$work/saver.err")"

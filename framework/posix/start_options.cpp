@@ -1,10 +1,10 @@
-#include "framework/x11/command_line.h"
+#include "framework/posix/start_options.h"
 
 #include <cctype>
 
 #include "framework/posix/command_line_settings.h"
 
-namespace fw::x11 {
+namespace fw::posix {
 
 std::optional<unsigned long> ParseWindowId(const std::string& text) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -26,10 +26,10 @@ std::optional<unsigned long> ParseWindowId(const std::string& text) {
 
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow) {
   StartOptions options;
-  posix::CommandLineSettings settings;
+  CommandLineSettings settings;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    const std::string name = posix::OptionName(word);
+    const std::string name = OptionName(word);
     if (name == "root") {
       const std::string named = xscreensaverWindow ? xscreensaverWindow : "";
       options.Host = HostWindowRequest{"XSCREENSAVER_WINDOW", named, named.empty()};
@@ -44,7 +44,7 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
       options.Version = true;
       continue;
     }
-    const TCommandLineSetting* setting = posix::CommandLineSettings::Find(name);
+    const TCommandLineSetting* setting = CommandLineSettings::Find(name);
     if (name == "window-id" || setting) {
       if (i + 1 >= arguments.size()) {
         options.Error = word + " needs a value";
@@ -69,10 +69,10 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
   return options;
 }
 
-const posix::HostOptionsUsage HostUsage{
+const HostOptionsUsage HostUsage{
     "[--root | --window-id ID]",
     "  --root            draw into the window named by XSCREENSAVER_WINDOW,\n"
     "                    or on the root window when it is unset\n"
     "  --window-id ID    draw into the window ID (decimal, or hex with 0x)\n"};
 
-}  // namespace fw::x11
+}  // namespace fw::posix

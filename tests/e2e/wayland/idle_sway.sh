@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # swayidle starts the Wayland build's orvalie after an idle timeout on
 # sway headless, the saver covers the output, and a key ends it.
-#   idle_sway.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
-saver=$1 input=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin swayidle
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0"
-input_start "$input"
+input_start
 # swayidle runs the saver and waits for it (-w); the saver's status goes
 # to a file. The cleanup ends swayidle as it ends a probe.
-swayidle -w timeout 1 "'$saver'; echo \$? >'$work/status'" >"$work/idle.out" 2>&1 &
+swayidle -w timeout 1 "'$ORVALIE_BIN'; echo \$? >'$work/status'" >"$work/idle.out" 2>&1 &
 probe_pid=$!
 
 covered=

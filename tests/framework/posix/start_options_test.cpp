@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/x11/command_line.h"
+#include "framework/posix/start_options.h"
 
 namespace {
 
-using fw::x11::ParseWindowId;
-using fw::x11::ReadStartOptions;
+using fw::posix::ParseWindowId;
+using fw::posix::ReadStartOptions;
 using Words = std::vector<std::string>;
 using Settings = std::map<std::string, std::string>;
 

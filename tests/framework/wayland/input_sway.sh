@@ -4,20 +4,18 @@
 # activates; the pointer's enter when the surfaces map is no motion, a
 # motion is one, so is crossing onto the other output (client coordinates
 # from the primary output's corner); buttons, the wheel, keys, Alt.
-#   input_sway.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE, ORVALIE_VIRTUAL_INPUT: the probe and the input client
 set -euo pipefail
-probe=$1 input=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side
-input_start "$input"
+input_start
 # The pointer rests on the primary output before the saver starts.
 input_say move 200 200 1824 768
 
-probe_start "$probe" probe
+probe_start "$ORVALIE_COVER_PROBE" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 '
 input_say sync
 sleep 0.2

@@ -3,12 +3,10 @@
 # shell, no seat): a fullscreen window covering the output and weston's
 # panel, leaves in several colours that move; never activated, it has
 # lost nothing and runs on; SIGTERM ends it with 0.
-#   saver_weston.sh ORVALIE VIRTUAL_INPUT
+#   ORVALIE_BIN: the saver
 set -euo pipefail
-saver=$1
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin weston
 
 weston_start 1024 768
@@ -20,7 +18,7 @@ for _ in $(seq 30); do
 done
 [ "$(pixel "$work/before.png" 500 5)" != "0,0,0" ] || fail "weston's panel is black before: the check would prove nothing"
 
-probe_start "$saver" saver
+probe_start "$ORVALIE_BIN" saver
 sleep 2
 weston_shot "$work/one.png"
 sleep 1

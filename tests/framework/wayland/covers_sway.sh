@@ -4,17 +4,13 @@
 # a surface over each output covering all of it, the window and the bar,
 # the primary one (at the origin) green, the other blue; no cursor over
 # either; SIGTERM ends the probe with 0.
-#   covers_sway.sh COVER_PROBE VIRTUAL_INPUT
+#   ORVALIE_COVER_PROBE, ORVALIE_VIRTUAL_INPUT: the probe and the input client
 set -euo pipefail
-probe=$1 input=$2
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=compositor.bash
-source "$here/compositor.bash"
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
-sway_side_by_side
-normal_window
-input_start "$input"
+sway_desktop_to_cover
 input_say move 300 400 1824 768
 
 # Before: the bar (red), the window (yellow) and the cursor, or the
@@ -27,7 +23,7 @@ grim -c -o HEADLESS-1 "$work/before-cursor.png"
 [ "$(colours_in "$work/before-cursor.png" 40x40+290+390)" -gt 1 ] || fail "no cursor before the probe"
 [ "$failures" -eq 0 ] || test_end covers
 
-probe_start "$probe" probe
+probe_start "$ORVALIE_COVER_PROBE" probe
 wait_for_line "$work/probe.out" '^surface HEADLESS-1 1024x768 primary layer$'
 wait_for_line "$work/probe.out" '^surface HEADLESS-2 800x600 cover layer$'
 wait_for_line "$work/probe.out" '^layout 0 0 1024 768$'
