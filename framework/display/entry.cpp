@@ -11,7 +11,6 @@
 #include "framework/display/linked_displays.h"
 #include "framework/posix/display_choice.h"
 #include "framework/posix/signals.h"
-#include "framework/posix/start_options.h"
 #include "framework/program.h"
 #include "framework/startup.h"
 
@@ -33,5 +32,5 @@ int main(int argc, char** argv) {
   // would be Wayland in any Wayland session), unless the user chose GTK's;
   // the displays are named as GDK names them.
   setenv("GDK_BACKEND", chosen->Name, 0);
-  return posix::RunSaverProcess(argc, argv, chosen->ReadArguments, posix::HostUsage, SaverMain);
+  return posix::RunSaverProcess(argc, argv, chosen->ReadArguments, SaverMain);
 }

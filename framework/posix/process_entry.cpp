@@ -6,6 +6,7 @@
 #include "framework/gtk/dialog_loader.h"
 #include "framework/posix/profile_path.h"
 #include "framework/posix/signals.h"
+#include "framework/posix/start_options.h"
 #include "framework/program.h"
 #include "framework/startup.h"
 
@@ -22,14 +23,13 @@ std::string ProgramText(const char* programName, const std::vector<std::string>&
 
 }  // namespace
 
-int RunSaverProcess(int argc, char** argv, ReadArguments read, const HostOptionsUsage& hostUsage,
-                    int (*entry)(int, char**)) {
+int RunSaverProcess(int argc, char** argv, ReadArguments read, int (*entry)(int, char**)) {
   InstallTerminationSignals();
   const StartArguments options = read(std::vector<std::string>(argv + 1, argv + argc));
   for (const std::string& warning : options.Warnings) std::fprintf(stderr, "%s: %s\n", ProgramName(), warning.c_str());
   // Asked how to run it: an answer, and no window, no display.
   if (options.Help || options.Version) {
-    std::fputs((options.Help ? UsageText(hostUsage) : VersionText()).c_str(), stdout);
+    std::fputs((options.Help ? UsageText(HostUsage) : VersionText()).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (!options.Error.empty()) {

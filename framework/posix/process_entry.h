@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/posix/usage.h"
-
 namespace fw::posix {
 
 // What the arguments gave, as the display backend read them.
@@ -31,7 +29,6 @@ using ReadArguments = StartArguments (*)(const std::vector<std::string>& argumen
 // The entry is the program's (SaverMain), named by the caller. The status
 // is 1 when a dialog could not be shown (no display, no dialog module),
 // though the program, as on Windows, returns 0 however its dialog went.
-int RunSaverProcess(int argc, char** argv, ReadArguments read, const HostOptionsUsage& hostUsage,
-                    int (*entry)(int, char**));
+int RunSaverProcess(int argc, char** argv, ReadArguments read, int (*entry)(int, char**));
 
 }  // namespace fw::posix

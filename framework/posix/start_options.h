@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/posix/process_entry.h"
+#include "framework/posix/usage.h"
 
 namespace fw::posix {
 

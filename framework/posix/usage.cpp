@@ -1,8 +1,6 @@
 #include "framework/posix/usage.h"
 
-#include <cstring>
 #include <sstream>
-#include <vector>
 
 #include "framework/program.h"
 
@@ -24,7 +22,8 @@ std::string DefaultOf(const TCommandLineSetting& setting) {
   if (setting.Word < 0) return setting.DefaultText;
   std::istringstream words(setting.DefaultText);
   std::string word;
-  for (int i = 0; i <= setting.Word && words >> word; ++i) {
+  for (int i = 0; i <= setting.Word; ++i) {
+    if (!(words >> word)) return {};
   }
   return word;
 }
