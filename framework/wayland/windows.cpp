@@ -83,7 +83,7 @@ void NoteDesktopChanged() {
   const TRect desktop = wayland::DesktopRect();
   for (const auto& record : Windows()) {
     if (record->Destroyed || !record->OnOutputs) continue;
-    if (record->Rect != desktop) window_rules::NoteNewRect(Native(), *record, desktop);
+    window_rules::NoteNewRect(Native(), *record, desktop);
     window_rules::InvalidateWholeClient(Native(), *record, false);
   }
 }

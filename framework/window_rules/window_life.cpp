@@ -43,19 +43,6 @@ struct RetireAtEnd {
   ~RetireAtEnd() { Retire(Native, Window); }
 };
 
-void SendPosition(NativeWindows& native, WindowRecord& record, const TRect& rect, bool sendMove, bool sendSize) {
-  const TRect old = record.Rect;
-  record.Rect = rect;
-  const WindowHandle window = record.Handle;
-  const bool sizeChanged = rect.Width() != old.Width() || rect.Height() != old.Height();
-  if (sizeChanged && record.Visible && native.Drawable(record)) InvalidateWholeClient(native, record, true);
-  if (sendMove) Send(native, window, Wm::Move, 0, ClientOriginParam(record));
-  if (!sendSize) return;
-  if (const WindowRecord* current = native.FindLive(window)) {
-    Send(native, window, Wm::Size, SizeType::Restored, ClientSizeParam(*current));
-  }
-}
-
 }  // namespace
 
 TRect RectAt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
@@ -167,9 +154,17 @@ bool SetPosition(NativeWindows& native, WindowHandle window, WindowHandle insert
 }
 
 void NoteNewRect(NativeWindows& native, WindowRecord& record, const TRect& rect) {
-  const bool moved = rect.left != record.Rect.left || rect.top != record.Rect.top;
-  const bool sized = rect.Width() != record.Rect.Width() || rect.Height() != record.Rect.Height();
-  SendPosition(native, record, rect, moved, sized);
+  const TRect old = record.Rect;
+  record.Rect = rect;
+  const WindowHandle window = record.Handle;
+  const bool moved = rect.left != old.left || rect.top != old.top;
+  const bool sized = rect.Width() != old.Width() || rect.Height() != old.Height();
+  if (sized && record.Visible && native.Drawable(record)) InvalidateWholeClient(native, record, true);
+  if (moved) Send(native, window, Wm::Move, 0, ClientOriginParam(record));
+  if (!sized) return;
+  if (const WindowRecord* current = native.FindLive(window)) {
+    Send(native, window, Wm::Size, SizeType::Restored, ClientSizeParam(*current));
+  }
 }
 
 bool GetRect(NativeWindows& native, WindowHandle window, TRect& rect) {

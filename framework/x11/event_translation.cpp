@@ -99,7 +99,7 @@ void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) 
   TRect rect{configure.x, configure.y, configure.x + configure.width, configure.y + configure.height};
   if (record.TopLevel()) rect = FromRoot(rect);
   if (record.Foreign) rect = {0, 0, configure.width, configure.height};
-  if (rect != record.Rect) window_rules::NoteNewRect(Native(), record, rect);
+  window_rules::NoteNewRect(Native(), record, rect);
 }
 
 void TranslateEvent(const XEvent& event) {

@@ -43,7 +43,7 @@ void FollowScreenChange() {
   XMoveResizeWindow(Connection(), saver->Xid, place.left, place.top, XExtent(place.Width()), XExtent(place.Height()));
   LayTheCovers();
   const TRect desktop = DesktopRect();
-  if (saver->Rect != desktop) window_rules::NoteNewRect(Native(), *saver, desktop);
+  window_rules::NoteNewRect(Native(), *saver, desktop);
   window_rules::InvalidateWholeClient(Native(), *saver, false);
 }
 
