@@ -30,6 +30,20 @@ for i, value in enumerate(data):
 print(xs // max(count, 1), ys // max(count, 1))' "$width"
 }
 
+# The leaves' centre on an output, over several pictures a third of a
+# second apart (one near leaf alone can pull a single picture's centre),
+# as "X Y"; the pictures are NAME-1.png ... in the work folder.
+leaves_centre() {
+  local output=$1 name=$2 i x y sum_x=0 sum_y=0 shots=6
+  for ((i = 1; i <= shots; i++)); do
+    output_shot "$output" "$work/$name-$i.png"
+    read -r x y < <(drawing_centre "$work/$name-$i.png")
+    sum_x=$((sum_x + x)) sum_y=$((sum_y + y))
+    sleep 0.3
+  done
+  echo $((sum_x / shots)) $((sum_y / shots))
+}
+
 probe_start "$ORVALIE_BIN" saver
 sleep 1.5
 swaymsg -q create_output
@@ -43,7 +57,7 @@ sleep 1
 output_shot HEADLESS-1 "$work/smaller.png"
 size=$(identify -format '%wx%h' "$work/smaller.png")
 [ "$size" = 640x480 ] || fail "the primary output is $size"
-read -r x y < <(drawing_centre "$work/smaller.png")
+read -r x y < <(leaves_centre HEADLESS-1 smaller)
 # Centred on the old size the leaves would gather around 512,384.
 new=$(((x - 320) ** 2 + (y - 240) ** 2)) old=$(((x - 512) ** 2 + (y - 384) ** 2))
 [ "$new" -lt "$old" ] || fail "the leaves are centred at $x,$y, nearer 512,384 than 320,240"
@@ -74,7 +88,7 @@ for corner in "2 2" "637 2" "2 477" "637 477"; do
   [ "$(pixel "$work/unplugged.png" $corner)" = "0,0,0" ] || fail "the output left shows the desktop at $corner"
 done
 [ "$(colours_in "$work/unplugged.png" 640x480+0+0)" -gt 2 ] || fail "no leaves on the output left"
-read -r x y < <(drawing_centre "$work/unplugged.png")
+read -r x y < <(leaves_centre HEADLESS-1 unplugged)
 new=$(((x - 320) ** 2 + (y - 240) ** 2)) old=$(((x - gone_width / 2) ** 2 + (y - gone_height / 2) ** 2))
 [ "$new" -lt "$old" ] || fail "after the unplug the leaves are centred at $x,$y, nearer the gone output's centre"
 kill -0 "$probe_pid" || fail "the saver ended at the unplug: $(cat "$work/saver.err")"
