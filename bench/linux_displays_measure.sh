@@ -37,6 +37,8 @@ virtual_input=$(find "$build/tests" -name virtual_input -type f -perm -u+x | hea
 source tests/harness/native.bash
 # shellcheck source=../tests/harness/compositor.bash
 source "$compositor_harness"
+# shellcheck source=process_figures.bash
+source bench/process_figures.bash
 e2e_setup
 trap 'e2e_cleanup; compositor_stop' EXIT
 unset DISPLAY WAYLAND_DISPLAY
@@ -46,12 +48,6 @@ sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0" ||
   e2e_fail "could not start sway"
 input_start "$virtual_input" || e2e_fail "no virtual pointer on sway"
 hertz=$(getconf CLK_TCK)
-
-# Processor clock ticks a process has used (utime + stime; the fields
-# after the command name, which is in parentheses: the 12th and 13th).
-cpu_ticks() {
-  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
-}
 
 # Processor time of the saver and of its display server over SECONDS, as
 # "SAVER% SERVER%" of one core.
@@ -107,18 +103,6 @@ latency_on_wayland() {
   read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
   [ "$answer" = ok ] || { echo "virtual input: '$answer'" >&2; return 1; }
   echo "- $gone"
-}
-
-# Median, 99th percentile (nearest rank) and maximum of the numbers on
-# standard input, or "-" when there are none.
-summary() {
-  sort -n | awk '
-    $1 != "-" { v[++n] = $1 }
-    END {
-      if (n == 0) { print "-"; exit }
-      median = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-      printf "median %.1f ms, p99 %.1f ms, max %.1f ms\n", median, v[int(0.99 * n + 0.999999)], v[n]
-    }'
 }
 
 # Measures DISPLAY (x11 or wayland), whose server is process SERVER; sets

@@ -6,43 +6,15 @@
 // process to end too and prints both: "window-gone exit".
 //   x11_close_latency [PID]    (on DISPLAY, with orvalie running)
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "process_timing.h"
-
-namespace {
-
-// The viewable top-level window of class "Orvalie", or 0.
-Window FindSaver(Display* display) {
-  Window root = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XClassHint hint{};
-    if (!XGetClassHint(display, children[i], &hint)) continue;
-    XWindowAttributes attributes{};
-    if (hint.res_class && std::strcmp(hint.res_class, "Orvalie") == 0 &&
-        XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable) {
-      found = children[i];
-    }
-    XFree(hint.res_name);
-    XFree(hint.res_class);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-}  // namespace
+#include "saver_window.h"
 
 int main(int argc, char** argv) {
   // Opened before the motion, while the process surely exists.
@@ -56,8 +28,7 @@ int main(int argc, char** argv) {
     std::fputs("x11_close_latency: cannot open the display\n", stderr);
     return 2;
   }
-  Window saver = 0;
-  for (int attempt = 0; attempt < 200 && !(saver = FindSaver(display)); ++attempt) usleep(50000);
+  const Window saver = bench::AwaitViewableWindowOfClass(display, "Orvalie");
   if (!saver) {
     std::fputs("x11_close_latency: no saver window\n", stderr);
     return 2;
