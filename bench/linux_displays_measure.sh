@@ -23,12 +23,9 @@ runs=${1:-30}
 # The Wayland tests' compositor harness (sway headless, the virtual input).
 compositor_harness=$root/tests/harness/compositor.bash
 
-cmake --preset native >/dev/null
-cmake --build --preset native --target orvalie_saver x11_close_latency exit_latency virtual_input >/dev/null
-
-build=$root/build/native
-export ORVALIE_BIN=$build/app/orvalie
-export ORVALIE_ARTIFACTS=$build/bench/linux_displays
+# shellcheck source=native_measure.bash
+source bench/native_measure.bash
+build_native linux_displays x11_close_latency exit_latency virtual_input
 x11_latency_tool=$build/bench/x11_close_latency
 exit_latency_tool=$build/bench/exit_latency
 virtual_input=$(find "$build/tests" -name virtual_input -type f -perm -u+x | head -n 1)
@@ -37,8 +34,6 @@ virtual_input=$(find "$build/tests" -name virtual_input -type f -perm -u+x | hea
 source tests/harness/native.bash
 # shellcheck source=../tests/harness/compositor.bash
 source "$compositor_harness"
-# shellcheck source=process_figures.bash
-source bench/process_figures.bash
 e2e_setup
 trap 'e2e_cleanup; compositor_stop' EXIT
 unset DISPLAY WAYLAND_DISPLAY

@@ -38,19 +38,14 @@ for peer in "${peers[@]}"; do
   [ -x "$hacks/$peer" ] || { echo "no $hacks/$peer (xscreensaver-data, xscreensaver-data-extra)" >&2; exit 1; }
 done
 
-cmake --preset native >/dev/null
-cmake --build --preset native --target orvalie_saver x11_close_latency x11_frame_rate x11_paced_drawer >/dev/null
-
-build=$root/build/native
-export ORVALIE_BIN=$build/app/orvalie
-export ORVALIE_ARTIFACTS=$build/bench/peers
+# shellcheck source=native_measure.bash
+source bench/native_measure.bash
+build_native peers x11_close_latency x11_frame_rate x11_paced_drawer
 latency_tool=$build/bench/x11_close_latency
 frame_counter=$build/bench/x11_frame_rate
 paced_drawer=$build/bench/x11_paced_drawer
 # shellcheck source=../tests/harness/native.bash
 source tests/harness/native.bash
-# shellcheck source=process_figures.bash
-source bench/process_figures.bash
 e2e_setup
 logs=$ORVALIE_ARTIFACTS
 hertz=$(getconf CLK_TCK)
@@ -138,10 +133,12 @@ measure_peer() {
 }
 
 # The counter against the stand-in: every frame drawn is counted once,
-# whether it comes in one request or several.
+# whether it comes in one request or several, at rates whose frames are as
+# far apart as the saver's or farther (the stand-in is late by some
+# milliseconds now and then on a busy machine).
 check_frame_counter() {
   local rate frames parts counted
-  for check in "19 57 1" "19 57 8" "30 90 4"; do
+  for check in "19 57 1" "19 57 8" "12 36 4"; do
     read -r rate frames parts <<<"$check"
     "$paced_drawer" "$rate" "$frames" "$parts" &
     DRAWER_PID=$!

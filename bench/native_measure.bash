@@ -1,0 +1,34 @@
+# What the native measuring scripts share: the build, what they read of
+# processes and how they sum up a series of milliseconds. Sourced, from
+# the worktree's top, by linux_displays_measure.sh and peers_measure.sh.
+
+# Builds the native preset's saver and the given TARGETs, and points the
+# native test harness at the saver and at build/native/bench/NAME for its
+# logs; sets build to the build tree.
+build_native() {
+  local name=$1
+  shift
+  cmake --preset native >/dev/null
+  cmake --build --preset native --target orvalie_saver "$@" >/dev/null
+  build=$PWD/build/native
+  export ORVALIE_BIN=$build/app/orvalie
+  export ORVALIE_ARTIFACTS=$build/bench/$name
+}
+
+# Processor clock ticks a process has used (utime + stime; the fields
+# after the command name, which is in parentheses: the 12th and 13th).
+cpu_ticks() {
+  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+}
+
+# Median, 99th percentile (nearest rank) and maximum of the numbers on
+# standard input, or "-" when there are none.
+summary() {
+  sort -n | awk '
+    $1 != "-" { v[++n] = $1 }
+    END {
+      if (n == 0) { print "-"; exit }
+      median = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+      printf "median %.1f ms, p99 %.1f ms, max %.1f ms\n", median, v[int(0.99 * n + 0.999999)], v[n]
+    }'
+}
