@@ -20,6 +20,7 @@ namespace {
 struct Queue {
   window_rules::MessageOrder Order;
   int EmptyPeekWaitMs = 1;
+  unsigned long FlushedUpTo = 0;  // NextRequest at the last flush
 };
 
 Queue& TheQueue() {
@@ -32,21 +33,33 @@ struct QueueParts {
   static window_rules::NativeWindows& Native() { return x11::Native(); }
   static window_rules::MessageOrder& Order() { return TheQueue().Order; }
 
-  static void Gather() {
+  static void Gather(posix::Readiness ready) {
     posix::WatchTerminationSignals();
-    if (posix::TakeTerminationSignal()) window_rules::CloseForTermination(Native(), Order());
-    if (IsConnected()) ReadPendingEvents();
+    if (posix::TakeTerminationSignal(ready.Signal)) window_rules::CloseForTermination(Native(), Order());
+    if (IsConnected()) ReadEvents(ready.Display);
   }
 
-  static void WaitForActivity(int timeoutMs) {
+  static posix::Readiness WaitForActivity(const posix::WaitLimit& limit) {
     int fd = -1;
     if (IsConnected()) {
-      XFlush(Connection());
+      SendRequests();
       // Events already read from the socket wait in Xlib's own queue.
-      if (XEventsQueued(Connection(), QueuedAlready) > 0) return;
+      if (XEventsQueued(Connection(), QueuedAlready) > 0) return {};
       fd = ConnectionFd();
     }
-    posix::WaitOnDisplay(fd, timeoutMs);
+    return posix::WaitOnDisplay(fd, limit);
+  }
+
+  // XFlush also moves into Xlib's queue what XCB read while it sent (a
+  // full socket makes it read), at the cost of a read of the socket. With
+  // no request made since the last flush there is nothing to send, and
+  // XCB holds nothing that Xlib's queue does not: the socket is read again
+  // only when the wait finds it readable.
+  static void SendRequests() {
+    Display* display = Connection();
+    if (NextRequest(display) == TheQueue().FlushedUpTo) return;
+    XFlush(display);
+    TheQueue().FlushedUpTo = NextRequest(display);
   }
 
   static int EmptyPeekWaitMs() { return TheQueue().EmptyPeekWaitMs; }
