@@ -51,13 +51,15 @@ struct QueueParts {
   }
 
   // XFlush also moves into Xlib's queue what XCB read while it sent (a
-  // full socket makes it read), at the cost of a read of the socket. With
-  // no request made since the last flush there is nothing to send, and
-  // XCB holds nothing that Xlib's queue does not: the socket is read again
-  // only when the wait finds it readable.
+  // full socket makes it read), at the cost of a read of the socket. It is
+  // not needed when no request was made since the last flush, nor when
+  // the last request made has been answered (a paint's XSync): there is
+  // nothing to send then, and XCB holds nothing that Xlib's queue does
+  // not, so the socket is read again only when the wait finds it readable.
   static void SendRequests() {
     Display* display = Connection();
-    if (NextRequest(display) == TheQueue().FlushedUpTo) return;
+    const unsigned long next = NextRequest(display);
+    if (next == TheQueue().FlushedUpTo || LastKnownRequestProcessed(display) + 1 == next) return;
     XFlush(display);
     TheQueue().FlushedUpTo = NextRequest(display);
   }
