@@ -89,13 +89,14 @@ TEST_F(QueueWaitTest, AFrameIsDueOnceMoreThan50msHavePassedAndTheLoopWaitsBetwee
   std::vector<std::uint32_t> gaps;
   for (const TFrameGap& gap : shell.Gaps) {
     EXPECT_GT(gap.Milliseconds, 50u) << "a frame came 50 ms or less after the previous one";
-    // Each empty peek waits on the connection for its millisecond: a
-    // loop that spun would check the clock thousands of times per frame.
+    // Each empty peek sleeps on the connection until the frame is due
+    // (or a millisecond at most): a loop that spun would check the clock
+    // thousands of times per frame.
     EXPECT_LE(gap.IdleCalls, static_cast<long>(gap.Milliseconds) + 2) << "the loop spins instead of waiting";
     gaps.push_back(gap.Milliseconds);
   }
-  // The wait ends after a millisecond, so the frame starts as soon as it
-  // is due: at 51 ms, or 52 when the check falls just short.
+  // The wait ends as the frame falls due, so the frame starts at 51 ms,
+  // or 52 when the check falls just short.
   std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
   EXPECT_LE(gaps[gaps.size() / 2], 52u) << "median gap between frames";
 }
