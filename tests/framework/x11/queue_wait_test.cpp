@@ -103,6 +103,24 @@ TEST_F(QueueWaitTest, AFrameIsDueOnceMoreThan50msHavePassedAndTheLoopWaitsBetwee
 
 // --- Waking from a long wait -----------------------------------------------
 
+// Runs step once the saver window is shown and what showing it brought
+// is handled, with the empty peek's own wait set to emptyPeekWaitMs.
+void WithShownWindow(int emptyPeekWaitMs, const std::function<void(fw::WindowHandle)>& step) {
+  x11test::TScriptedApp app;
+  app.MakeMainWindow = [&] { return new TScrnSavWindow(nullptr, nullptr, &app); };
+  app.Script = {
+      [](long) { return true; },
+      [&](long) {
+        x11test::DrainQueue();
+        fw::x11::SetEmptyPeekWait(emptyPeekWaitMs);
+        step(app.GetMainWindow()->GetHandle());
+        fw::x11::SetEmptyPeekWait(1);
+        return true;
+      },
+  };
+  app.RunSequence();
+}
+
 struct TWakeCase {
   const char* Name;
   std::function<void(TWatcher&)> Arrive;  // from another thread, during the wait
@@ -133,28 +151,18 @@ TEST_P(QueueWakeTest, WhatArrivesDuringALongWaitIsReturnedAtOnce) {
   bool got = false;
   fw::TQueuedMessage msg;
   Clock::duration took{};
-  x11test::TScriptedApp app;
-  app.MakeMainWindow = [&] { return new TScrnSavWindow(nullptr, nullptr, &app); };
-  app.Script = {
-      [](long) { return true; },  // what showing the window brings
-      [&](long) {
-        x11test::DrainQueue();
-        fw::x11::SetEmptyPeekWait(LongWaitMs);
-        std::thread other([&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(200));
-          sent = true;
-          GetParam().Arrive(watcher);
-        });
-        const Clock::time_point start = Clock::now();
-        got = fw::backend::PeekAndRemove(msg);
-        took = Clock::now() - start;
-        EXPECT_TRUE(sent) << "the peek returned before anything arrived";
-        other.join();
-        fw::x11::SetEmptyPeekWait(1);
-        return true;
-      },
-  };
-  app.RunSequence();
+  WithShownWindow(LongWaitMs, [&](fw::WindowHandle) {
+    std::thread other([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      sent = true;
+      GetParam().Arrive(watcher);
+    });
+    const Clock::time_point start = Clock::now();
+    got = fw::backend::PeekAndRemove(msg);
+    took = Clock::now() - start;
+    EXPECT_TRUE(sent) << "the peek returned before anything arrived";
+    other.join();
+  });
 
   ASSERT_TRUE(got);
   EXPECT_EQ(msg.Message, GetParam().Message);
@@ -170,22 +178,12 @@ TEST_F(QueueWaitTest, AnEmptyPeekWaitsItsWholeWaitAndReportsNothing) {
   constexpr int waitMs = 300;
   bool got = true;
   Clock::duration took{};
-  x11test::TScriptedApp app;
-  app.MakeMainWindow = [&] { return new TScrnSavWindow(nullptr, nullptr, &app); };
-  app.Script = {
-      [](long) { return true; },
-      [&](long) {
-        x11test::DrainQueue();
-        fw::x11::SetEmptyPeekWait(waitMs);
-        fw::TQueuedMessage msg;
-        const Clock::time_point start = Clock::now();
-        got = fw::backend::PeekAndRemove(msg);
-        took = Clock::now() - start;
-        fw::x11::SetEmptyPeekWait(1);
-        return true;
-      },
-  };
-  app.RunSequence();
+  WithShownWindow(waitMs, [&](fw::WindowHandle) {
+    fw::TQueuedMessage msg;
+    const Clock::time_point start = Clock::now();
+    got = fw::backend::PeekAndRemove(msg);
+    took = Clock::now() - start;
+  });
 
   EXPECT_FALSE(got);
   EXPECT_GE(took, std::chrono::milliseconds(waitMs));
@@ -196,24 +194,8 @@ TEST_F(QueueWaitTest, AnEmptyPeekWaitsItsWholeWaitAndReportsNothing) {
 // Whether the tick clock has reached tick (the wrap taken into account).
 bool Reached(std::uint32_t tick) { return static_cast<std::int32_t>(fw::TickCount() - tick) >= 0; }
 
-// Runs step once the saver window is shown and what showing it brought
-// is handled; the empty peek's own wait is 0, so that only a hint can make
-// a peek sleep.
-void WithShownWindow(const std::function<void(fw::WindowHandle)>& step) {
-  x11test::TScriptedApp app;
-  app.MakeMainWindow = [&] { return new TScrnSavWindow(nullptr, nullptr, &app); };
-  app.Script = {
-      [](long) { return true; },
-      [&](long) {
-        x11test::DrainQueue();
-        fw::x11::SetEmptyPeekWait(0);
-        step(app.GetMainWindow()->GetHandle());
-        fw::x11::SetEmptyPeekWait(1);
-        return true;
-      },
-  };
-  app.RunSequence();
-}
+// With the empty peek's own wait 0, only a hint can make a peek sleep.
+constexpr int NoWait = 0;
 
 TEST_F(QueueWaitTest, APeekToldATickSleepsUntilTheClockReachesItOnce) {
   TWatcher watcher;
@@ -222,7 +204,7 @@ TEST_F(QueueWaitTest, APeekToldATickSleepsUntilTheClockReachesItOnce) {
   bool second = true;
   bool reachedAtFirst = false;
   bool aheadAtSecond = false;
-  WithShownWindow([&](fw::WindowHandle) {
+  WithShownWindow(NoWait, [&](fw::WindowHandle) {
     fw::TQueuedMessage msg;
     const std::uint32_t near = fw::TickCount() + 120;
     fw::NothingDueBefore(near);
@@ -290,7 +272,7 @@ TEST_P(QueueHintWakeTest, WhatArrivesWhileTheTickIsAheadIsReturnedAtOnce) {
   bool sentBeforeReturn = false;
   bool tickAhead = false;
   fw::TQueuedMessage msg;
-  WithShownWindow([&](fw::WindowHandle window) {
+  WithShownWindow(NoWait, [&](fw::WindowHandle window) {
     const unsigned long xid = x11test::XidOf(window);
     // Far enough that a sleep that input does not end outlasts the test.
     const std::uint32_t far = fw::TickCount() + 50000;
@@ -324,7 +306,7 @@ TEST_F(QueueWaitTest, AnEventReadWithAReplyIsReturnedWithoutSleeping) {
   bool got = false;
   bool tickAhead = false;
   fw::TQueuedMessage msg;
-  WithShownWindow([&](fw::WindowHandle) {
+  WithShownWindow(NoWait, [&](fw::WindowHandle) {
     watcher.MovePointer(610, 430);
     XSync(fw::x11::Connection(), False);
     queuedBefore = XEventsQueued(fw::x11::Connection(), QueuedAlready);
