@@ -7,10 +7,12 @@
 bool TMyScrnSavApp::IdleStep(long idleCount) {
   (void)idleCount;
   if (ConfigMode) return false;
-  if (!IsFrameDueNow()) return true;
-  // Halted: LastFrameTick stays, so every later call lands here and the
-  // loop blocks between messages.
-  if (IsCutOffReached(LastFrameTick, StartTick, ZeroCpuAfterSeconds)) return false;
-  AdvanceOneFrame();
+  if (IsFrameDueNow()) {
+    // Halted: LastFrameTick stays, so every later call lands here and the
+    // loop blocks between messages.
+    if (IsCutOffReached(LastFrameTick, StartTick, ZeroCpuAfterSeconds)) return false;
+    AdvanceOneFrame();
+  }
+  AwaitNextFrame();
   return true;
 }

@@ -13,6 +13,11 @@ constexpr bool IsFrameDue(std::uint32_t now, std::uint32_t lastFrameTick) {
   return now - lastFrameTick > FramePeriodMilliseconds;
 }
 
+// The first tick at which IsFrameDue holds.
+constexpr std::uint32_t FirstDueTick(std::uint32_t lastFrameTick) {
+  return lastFrameTick + FramePeriodMilliseconds + 1;
+}
+
 // The limit of the processor cut-off: once the previous frame ended more
 // than this many milliseconds after the animation started, no frame
 // follows. None for 0 and for negative values, which mean no cut-off.

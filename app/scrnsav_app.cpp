@@ -70,10 +70,14 @@ void TScrnSavApp::AdvanceOneFrame() {
   LastFrameTick = fw::TickCount();
 }
 
+// The pacing itself needs only the true result: the hint lets a Linux
+// display sleep until the frame is due rather than poll for it.
+void TScrnSavApp::AwaitNextFrame() const { fw::NothingDueBefore(FirstDueTick(LastFrameTick)); }
+
 bool TScrnSavApp::IdleStep(long idleCount) {
   (void)idleCount;
   if (ConfigMode) return false;
-  if (!IsFrameDueNow()) return true;
-  AdvanceOneFrame();
+  if (IsFrameDueNow()) AdvanceOneFrame();
+  AwaitNextFrame();
   return true;
 }

@@ -31,10 +31,11 @@ class TScrnSavApp : public fw::TApplication {
   // Store the configuration dialog, if any, in ConfigDialog.
   virtual void CreateConfigDialog();
 
-  // The idle hooks' common steps: whether a frame is due now, and one
-  // frame with the time it ended.
+  // The idle hooks' common steps: whether a frame is due now, one frame
+  // with the time it ended, and telling the loop when the next is due.
   bool IsFrameDueNow() const;
   void AdvanceOneFrame();
+  void AwaitNextFrame() const;
 
   bool ConfigMode = false;
   std::unique_ptr<fw::TDialog> ConfigDialog;

@@ -11,6 +11,14 @@ namespace fw {
 // GetTickCount: milliseconds, 32 bits, wraps.
 std::uint32_t TickCount();
 
+// The idle hook has nothing to do before this tick: when the queue is
+// next found empty the Linux displays sleep until then (or until input or
+// a signal) instead of a millisecond at a time. It holds for that one wait
+// only; without it an empty queue is polled as before. No Windows
+// counterpart: there a saver polls at idle priority, and the call does
+// nothing.
+void NothingDueBefore(std::uint32_t tick);
+
 // SetPriorityClass(IDLE_PRIORITY_CLASS) on this process and
 // SetThreadPriority(THREAD_PRIORITY_LOWEST) on this thread.
 void SetProcessIdlePriority();

@@ -101,7 +101,7 @@ void CloseOwnedMessageBoxes(GtkDialogRecord& record) {
 
 gboolean OnTerminationSignal(gint, GIOCondition, gpointer data) {
   auto* record = static_cast<GtkDialogRecord*>(data);
-  if (!posix::TakeTerminationSignal()) return G_SOURCE_CONTINUE;
+  if (!posix::TakeTerminationSignal(true)) return G_SOURCE_CONTINUE;
   CloseOwnedMessageBoxes(*record);
   EndModalDialog(record->View.Handle, Id::Cancel);
   record->Terminated = true;

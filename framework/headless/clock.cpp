@@ -15,6 +15,9 @@ std::uint32_t TickCount() {
   return now;
 }
 
+// Nothing sleeps here: the hint is only recorded.
+void NothingDueBefore(std::uint32_t tick) { headless::detail::State().NothingDueLog.push_back(tick); }
+
 }  // namespace fw
 
 namespace fw::headless {
@@ -35,5 +38,7 @@ void SetTickAutoAdvance(std::uint32_t millisecondsPerRead) {
 }
 
 std::uint32_t PeekTickCount() { return detail::State().Ticks; }
+
+std::vector<std::uint32_t> NothingDueBeforeTicks() { return detail::State().NothingDueLog; }
 
 }  // namespace fw::headless

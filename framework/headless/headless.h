@@ -34,6 +34,9 @@ void AdvanceTicks(std::uint32_t milliseconds);  // wraps modulo 2^32
 // After every TickCount() read the clock moves on by this much (0: off).
 void SetTickAutoAdvance(std::uint32_t millisecondsPerRead);
 std::uint32_t PeekTickCount();  // the clock without advancing it
+// The tick of every NothingDueBefore call since Reset, in order: what the
+// idle hook told the platform it may sleep until.
+std::vector<std::uint32_t> NothingDueBeforeTicks();
 
 // --- Desktop and cursor ------------------------------------------------------
 void SetDesktopSize(int width, int height);

@@ -40,6 +40,7 @@ struct PlatformState {
   // Clock.
   std::uint32_t Ticks = 0;
   std::uint32_t TickStep = 0;
+  std::vector<std::uint32_t> NothingDueLog;  // every NothingDueBefore tick
 
   // Queue: posted messages, then the quit message, then input, then paint.
   window_rules::MessageOrder Queue;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/posix/tick_wait.h"
 #include "framework/program.h"
 #include "framework/system.h"
 
@@ -17,8 +18,7 @@ namespace fw {
 std::uint32_t TickCount() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-  return static_cast<std::uint32_t>(milliseconds);
+  return posix::TickOf(now);
 }
 
 // The idle class of Linux: the lowest nice value, and the scheduler's

@@ -12,6 +12,7 @@ namespace {
 
 int Pipe[2] = {-1, -1};
 volatile sig_atomic_t LoopWatches = 0;
+volatile sig_atomic_t Arrived = 0;
 
 void OnTerminationSignal(int signalNumber) {
   // Before a loop waits on the pipe nothing would see the byte, and the
@@ -19,6 +20,8 @@ void OnTerminationSignal(int signalNumber) {
   // Nothing is drawn yet, and the X server frees what the process held.
   if (!LoopWatches) _exit(0);
   const int saved = errno;
+  // The flag first: a loop that sees the byte finds the flag raised.
+  Arrived = 1;
   const char byte = static_cast<char>(signalNumber);
   // A full pipe already says that a signal came.
   [[maybe_unused]] const ssize_t written = write(Pipe[1], &byte, 1);
@@ -41,11 +44,16 @@ void WatchTerminationSignals() { LoopWatches = 1; }
 
 int TerminationSignalFd() { return Pipe[0]; }
 
-bool TakeTerminationSignal() {
+bool TakeTerminationSignal(bool pipeReadable) {
   if (Pipe[0] < 0) return false;
-  bool arrived = false;
+  const bool arrived = Arrived != 0;
+  if (!arrived && !pipeReadable) return false;
+  if (arrived) Arrived = 0;
+  // The flag is what counts: a byte whose flag an earlier call took says
+  // nothing new.
   char bytes[64];
-  while (read(Pipe[0], bytes, sizeof bytes) > 0) arrived = true;
+  while (read(Pipe[0], bytes, sizeof bytes) > 0) {
+  }
   return arrived;
 }
 

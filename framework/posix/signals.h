@@ -13,8 +13,11 @@ void InstallTerminationSignals();
 void WatchTerminationSignals();
 // The pipe's read end, to wait on with poll() or a GLib watch.
 int TerminationSignalFd();
-// Empties the pipe; true when a termination signal arrived since the
-// last call.
-bool TakeTerminationSignal();
+// True when a termination signal arrived since the last call. The
+// handler also raises a flag, so that asking costs no system call; the
+// pipe is read (emptied) only when a wait found it readable
+// (pipeReadable) or a signal came, so that it wakes the next wait only
+// for a new signal.
+bool TakeTerminationSignal(bool pipeReadable);
 
 }  // namespace fw::posix

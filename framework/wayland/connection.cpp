@@ -81,9 +81,12 @@ bool Connection::Open() {
 
 int Connection::Fd() const { return wl_display_get_fd(display_); }
 
-bool Connection::BeginWait() {
+bool Connection::BeginWait(bool& dispatched) {
+  dispatched = false;
   while (wl_display_prepare_read(display_) != 0) {
-    if (wl_display_dispatch_pending(display_) < 0) return false;
+    const int count = wl_display_dispatch_pending(display_);
+    if (count < 0) return false;
+    if (count > 0) dispatched = true;
   }
   // A full socket (EAGAIN) is sent at the next wait.
   if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
@@ -101,6 +104,8 @@ bool Connection::EndWait(bool readable) {
   }
   return wl_display_dispatch_pending(display_) >= 0;
 }
+
+bool Connection::DispatchReceived() { return wl_display_dispatch_pending(display_) >= 0; }
 
 bool Connection::Roundtrip() { return wl_display_roundtrip(display_) >= 0; }
 

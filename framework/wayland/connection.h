@@ -41,12 +41,16 @@ class Connection {
   std::function<void(wl_seat*, std::uint32_t)> SeatCapabilitiesChanged;
 
   // The wait, in two halves around a poll of Fd() (with whatever else the
-  // caller waits on): BeginWait dispatches what is queued and sends what
-  // is unsent; EndWait reads the socket when it was readable and
+  // caller waits on): BeginWait dispatches what is queued (dispatched:
+  // whether there was any, so that the caller need not sleep) and sends
+  // what is unsent; EndWait reads the socket when it was readable and
   // dispatches. Both false once the connection is lost.
   int Fd() const;
-  bool BeginWait();
+  bool BeginWait(bool& dispatched);
   bool EndWait(bool readable);
+  // Dispatches what has been read already, without reading; false once
+  // the connection is lost.
+  bool DispatchReceived();
   // Sends every request and waits for the compositor to answer them.
   bool Roundtrip();
 

@@ -1,6 +1,7 @@
 // PeekMessage, WaitMessage, PostMessage and PostQuitMessage over the
 // Wayland connection (window_rules/queue_ops.h). Between frames the loop
-// waits on the connection and the signal pipe for at most 1 ms, as on X.
+// waits on the connection and the signal pipe, as on X; the socket is
+// read only when that wait finds it readable.
 #include "framework/display/backend_parts.h"
 #include "framework/wayland/message_queue.h"
 
@@ -24,13 +25,14 @@ struct QueueParts {
   static window_rules::NativeWindows& Native() { return wayland::Native(); }
   static window_rules::MessageOrder& Order() { return TheOrder(); }
 
-  static void Gather() {
+  // The wait has read and dispatched what the compositor sent.
+  static void Gather(posix::Readiness ready) {
     posix::WatchTerminationSignals();
-    PumpEvents(0);
-    if (posix::TakeTerminationSignal()) window_rules::CloseForTermination(Native(), Order());
+    DispatchReceived();
+    if (posix::TakeTerminationSignal(ready.Signal)) window_rules::CloseForTermination(Native(), Order());
   }
 
-  static void WaitForActivity(int timeoutMs) { PumpEvents(timeoutMs); }
+  static posix::Readiness WaitForActivity(const posix::WaitLimit& limit) { return WaitForCompositor(limit); }
 
   static int EmptyPeekWaitMs() { return 1; }
 };

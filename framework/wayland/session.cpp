@@ -130,16 +130,23 @@ void PresentPicture(cairo_surface_t* picture, const TRect& damage) {
   wl_display_flush(Current->Link.Display());
 }
 
-void PumpEvents(int timeoutMs) {
-  if (!Current) {
-    posix::WaitOnDisplay(-1, timeoutMs);
-    return;
-  }
-  Connection& link = Current->Link;
-  if (!link.BeginWait()) Lost("the connection to the Wayland compositor was lost");
-  const bool readable = posix::WaitOnDisplay(link.Fd(), timeoutMs);
-  if (!link.EndWait(readable)) Lost("the connection to the Wayland compositor was lost");
+void DispatchReceived() {
+  if (!Current) return;
+  if (!Current->Link.DispatchReceived()) Lost("the connection to the Wayland compositor was lost");
   if (Current->Surfaces) Current->Surfaces->Settle();
+}
+
+posix::Readiness WaitForCompositor(const posix::WaitLimit& limit) {
+  if (!Current) return posix::WaitOnDisplay(-1, limit);
+  Connection& link = Current->Link;
+  bool dispatched = false;
+  if (!link.BeginWait(dispatched)) Lost("the connection to the Wayland compositor was lost");
+  // What was dispatched may have queued input: look, but do not sleep.
+  const posix::Readiness ready =
+      posix::WaitOnDisplay(link.Fd(), dispatched ? posix::WaitLimit::ForMilliseconds(0) : limit);
+  if (!link.EndWait(ready.Display)) Lost("the connection to the Wayland compositor was lost");
+  if (Current->Surfaces) Current->Surfaces->Settle();
+  return ready;
 }
 
 }  // namespace fw::wayland

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "framework/posix/display_wait.h"
 #include "framework/types.h"
 #include "framework/wayland/activation.h"
 #include "framework/wayland/connection.h"
@@ -31,8 +32,11 @@ void HideSurfaces();
 // The window's picture changed within damage (client coordinates).
 void PresentPicture(cairo_surface_t* picture, const TRect& damage);
 
-// Dispatches what the compositor sent (waiting at most timeoutMs for it,
-// -1 without limit, together with the termination-signal pipe).
-void PumpEvents(int timeoutMs);
+// Dispatches what has been read from the compositor, without reading.
+void DispatchReceived();
+// Sends what is unsent and sleeps until the compositor sends something
+// (which is then read and dispatched) or the termination-signal pipe is
+// readable, within limit; says which was readable.
+posix::Readiness WaitForCompositor(const posix::WaitLimit& limit);
 
 }  // namespace fw::wayland

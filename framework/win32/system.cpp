@@ -12,6 +12,9 @@ using win32::ToHwnd;
 
 std::uint32_t TickCount() { return GetTickCount(); }
 
+// Windows has no such wait: the saver polls at idle priority.
+void NothingDueBefore(std::uint32_t) {}
+
 void SetProcessIdlePriority() { SetPriorityClass(GetCurrentProcess(), IDLE_PRIORITY_CLASS); }
 
 void SetThreadLowestPriority() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST); }

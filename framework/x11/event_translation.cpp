@@ -154,9 +154,11 @@ void TranslateEvent(const XEvent& event) {
 
 }  // namespace
 
-void ReadPendingEvents() {
+void ReadEvents(bool connectionReadable) {
   Display* display = Connection();
-  while (XPending(display) > 0) {
+  if (connectionReadable) XEventsQueued(display, QueuedAfterReading);
+  // A translation that waits for a reply may bring more events in.
+  while (XEventsQueued(display, QueuedAlready) > 0) {
     XEvent event;
     XNextEvent(display, &event);
     TranslateEvent(event);

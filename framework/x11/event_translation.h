@@ -4,8 +4,9 @@
 
 namespace fw::x11 {
 
-// Reads every event the connection holds and turns each into queued
-// messages, invalid regions or window changes.
-void ReadPendingEvents();
+// Turns every event Xlib has read into queued messages, invalid regions
+// or window changes; reads the socket first when it is readable
+// (connectionReadable), and never otherwise.
+void ReadEvents(bool connectionReadable);
 
 }  // namespace fw::x11

@@ -20,6 +20,7 @@ namespace {
 struct Queue {
   window_rules::MessageOrder Order;
   int EmptyPeekWaitMs = 1;
+  unsigned long FlushedUpTo = 0;  // NextRequest at the last flush
 };
 
 Queue& TheQueue() {
@@ -32,21 +33,35 @@ struct QueueParts {
   static window_rules::NativeWindows& Native() { return x11::Native(); }
   static window_rules::MessageOrder& Order() { return TheQueue().Order; }
 
-  static void Gather() {
+  static void Gather(posix::Readiness ready) {
     posix::WatchTerminationSignals();
-    if (posix::TakeTerminationSignal()) window_rules::CloseForTermination(Native(), Order());
-    if (IsConnected()) ReadPendingEvents();
+    if (posix::TakeTerminationSignal(ready.Signal)) window_rules::CloseForTermination(Native(), Order());
+    if (IsConnected()) ReadEvents(ready.Display);
   }
 
-  static void WaitForActivity(int timeoutMs) {
+  static posix::Readiness WaitForActivity(const posix::WaitLimit& limit) {
     int fd = -1;
     if (IsConnected()) {
-      XFlush(Connection());
+      SendRequests();
       // Events already read from the socket wait in Xlib's own queue.
-      if (XEventsQueued(Connection(), QueuedAlready) > 0) return;
+      if (XEventsQueued(Connection(), QueuedAlready) > 0) return {};
       fd = ConnectionFd();
     }
-    posix::WaitOnDisplay(fd, timeoutMs);
+    return posix::WaitOnDisplay(fd, limit);
+  }
+
+  // XFlush also moves into Xlib's queue what XCB read while it sent (a
+  // full socket makes it read), at the cost of a read of the socket. It is
+  // not needed when no request was made since the last flush, nor when
+  // the last request made has been answered (a paint's XSync): there is
+  // nothing to send then, and XCB holds nothing that Xlib's queue does
+  // not, so the socket is read again only when the wait finds it readable.
+  static void SendRequests() {
+    Display* display = Connection();
+    const unsigned long next = NextRequest(display);
+    if (next == TheQueue().FlushedUpTo || LastKnownRequestProcessed(display) + 1 == next) return;
+    XFlush(display);
+    TheQueue().FlushedUpTo = NextRequest(display);
   }
 
   static int EmptyPeekWaitMs() { return TheQueue().EmptyPeekWaitMs; }

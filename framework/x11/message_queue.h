@@ -14,9 +14,10 @@ void QueueInput(const TQueuedMessage& message);
 void ForgetQueuedMessages(WindowHandle window);
 
 // How long PeekAndRemove waits on the connection when nothing is queued
-// (1 ms): long enough that polling between frames costs almost no
-// processor time, short enough that a frame starts at most about 1 ms
-// late. Tests may set it.
+// and the idle hook did not say when it next has something to do
+// (NothingDueBefore): 1 ms, long enough that such polling costs almost no
+// processor time, short enough that a frame would start at most about
+// 1 ms late. Tests may set it.
 void SetEmptyPeekWait(int milliseconds);
 int EmptyPeekWait();
 

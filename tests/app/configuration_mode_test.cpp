@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Owners, ConfigurationModeTest, ::testing::ValuesIn(Conf
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The idle hooks never advance a frame in configuration mode, however much
-// time has passed.
+// or little time has passed.
 TEST_F(ShellTest, IdleHooksDoNothingInConfigurationMode) {
   fw::headless::SetTickCount(5000);
   TBaseShell base;
@@ -81,7 +81,7 @@ TEST_F(ShellTest, IdleHooksDoNothingInConfigurationMode) {
   cutOff.SetUpMainWindow();
   base.ConfigMode = true;
   cutOff.ConfigMode = true;
-  for (const std::uint32_t later : {51u, 1000u, 0x80000000u}) {
+  for (const std::uint32_t later : {0u, 30u, 51u, 1000u, 0x80000000u}) {
     fw::headless::SetTickCount(5000 + later);
     EXPECT_FALSE(base.IdleStep(0));
     EXPECT_FALSE(cutOff.IdleStep(0));
@@ -90,6 +90,8 @@ TEST_F(ShellTest, IdleHooksDoNothingInConfigurationMode) {
   EXPECT_EQ(cutOff.Record.Frames, 0);
   EXPECT_EQ(base.LastFrameTick, 5000u);
   EXPECT_EQ(cutOff.LastFrameTick, 5000u);
+  // Nor do they tell the loop when they are next due: there is no frame to come.
+  EXPECT_TRUE(fw::headless::NothingDueBeforeTicks().empty());
 }
 
 }  // namespace

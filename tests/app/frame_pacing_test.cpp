@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/frame_pacing.h"
 #include "shell_fixture.h"
@@ -86,8 +87,12 @@ class PacingTest : public ShellTest, public ::testing::WithParamInterface<std::t
     EXPECT_TRUE(app.IdleStep(0));
     EXPECT_EQ(app.Record.Frames, c.Frame ? 1 : 0);
     // The frame's end is read after the frame has run.
-    EXPECT_EQ(app.LastFrameTick, c.Frame ? now + frameDuration : c.StartTick);
+    const std::uint32_t frameEnd = c.Frame ? now + frameDuration : c.StartTick;
+    EXPECT_EQ(app.LastFrameTick, frameEnd);
     EXPECT_EQ(app.StartTick, c.StartTick);
+    // Frame or not, the hook says when the next one is due: 51 ms after
+    // the last one ended, across the wrap too.
+    EXPECT_EQ(fw::headless::NothingDueBeforeTicks(), std::vector<std::uint32_t>{frameEnd + 51});
   }
 };
 
@@ -108,6 +113,27 @@ INSTANTIATE_TEST_SUITE_P(Ticks, PacingTest,
                            return std::string(std::get<0>(info.param) == Hook::Base ? "Base" : "CutOff") +
                                   std::get<1>(info.param).Name;
                          });
+
+// The tick the hook names is the first one at which it advances a frame:
+// one less and it would wake the loop for nothing, one more and the frame
+// would come late.
+TEST_F(ShellTest, TheTickNamedIsTheFirstAtWhichAFrameComes) {
+  for (const std::uint32_t start : {1000u, MaxTick - 50, MaxTick - 10, MaxTick}) {
+    TBaseShell app;
+    fw::headless::SetTickCount(start);
+    app.SetUpMainWindow();
+    EXPECT_TRUE(app.IdleStep(0));
+    const std::vector<std::uint32_t> said = fw::headless::NothingDueBeforeTicks();
+    ASSERT_FALSE(said.empty());
+    const std::uint32_t due = said.back();
+    fw::headless::SetTickCount(due - 1);
+    EXPECT_TRUE(app.IdleStep(1));
+    EXPECT_EQ(app.Record.Frames, 0) << "start " << start;
+    fw::headless::SetTickCount(due);
+    EXPECT_TRUE(app.IdleStep(2));
+    EXPECT_EQ(app.Record.Frames, 1) << "start " << start;
+  }
+}
 
 // The period counts from the end of the previous frame, not its start.
 TEST_F(ShellTest, PeriodCountsFromTheEndOfTheFrame) {
@@ -171,6 +197,9 @@ TEST_P(CutOffTest, StopsOnceThePreviousFrameEndedPastTheLimit) {
   EXPECT_EQ(app.IdleStep(0), c.Frame);
   EXPECT_EQ(app.Record.Frames, c.Frame ? 1 : 0);
   EXPECT_EQ(app.LastFrameTick, c.Frame ? now : start + c.Used);
+  // Halted, the hook names no tick: the loop blocks until input comes.
+  EXPECT_EQ(fw::headless::NothingDueBeforeTicks(),
+            c.Frame ? std::vector<std::uint32_t>{now + 51} : std::vector<std::uint32_t>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, CutOffTest, ::testing::ValuesIn(CutOffCases),
@@ -186,6 +215,7 @@ TEST_F(ShellTest, CutOffHookPollsWhileNoFrameIsDue) {
   fw::headless::SetTickCount(5050);
   EXPECT_TRUE(app.IdleStep(0));
   EXPECT_EQ(app.Record.Frames, 0);
+  EXPECT_EQ(fw::headless::NothingDueBeforeTicks(), std::vector<std::uint32_t>{5051});
 }
 
 }  // namespace

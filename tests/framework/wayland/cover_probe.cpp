@@ -87,7 +87,9 @@ int main() {
   surfaces.Open();
 
   for (;;) {
-    if (!connection.BeginWait()) break;
+    // What it dispatches is printed at once: nothing waits for the poll.
+    bool dispatched = false;
+    if (!connection.BeginWait(dispatched)) break;
     pollfd waits[2] = {{connection.Fd(), POLLIN, 0}, {SignalPipe[0], POLLIN, 0}};
     const int ready = poll(waits, 2, -1);
     const bool readable = ready > 0 && (waits[0].revents & (POLLIN | POLLHUP | POLLERR));
