@@ -102,6 +102,8 @@ GdiHandle SelectGdiObject(DcHandle dc, GdiHandle object) {
   }
   GdiHandle& slot = context->Selected[static_cast<std::size_t>(record->Kind)];
   const GdiHandle previous = slot;
+  // The cairo context drawing on the old bitmap holds its image.
+  if (record->Kind == GdiKind::Bitmap && previous != object) context->DropCairo();
   slot = object;
   return previous;
 }

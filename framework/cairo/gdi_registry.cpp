@@ -55,6 +55,31 @@ GdiRecord::~GdiRecord() {
   if (Surface) cairo_surface_destroy(Surface);
 }
 
+cairo_t* DcRecord::CairoFor(cairo_surface_t* surface, const TRect& clip) {
+  if (Cairo && cairo_get_target(Cairo) != surface) DropCairo();
+  if (!Cairo) {
+    Cairo = cairo_create(surface);
+    cairo_set_antialias(Cairo, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(Cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    // Round joins end a wide pen's edge at its corner, as GDI's lines do;
+    // mitres would overshoot sharp corners.
+    cairo_set_line_join(Cairo, CAIRO_LINE_JOIN_ROUND);
+  } else if (clip == CairoClip) {
+    return Cairo;
+  } else {
+    cairo_reset_clip(Cairo);
+  }
+  cairo_rectangle(Cairo, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+  cairo_clip(Cairo);
+  CairoClip = clip;
+  return Cairo;
+}
+
+void DcRecord::DropCairo() {
+  if (Cairo) cairo_destroy(Cairo);
+  Cairo = nullptr;
+}
+
 std::string HandleText(const void* handle) {
   char text[32];
   std::snprintf(text, sizeof text, "%#lx", static_cast<unsigned long>(Number(handle)));
@@ -132,7 +157,12 @@ DcRecord* GdiRegistry::FindContext(DcHandle handle, const char* operation) {
   return nullptr;
 }
 
-void GdiRegistry::RemoveContext(DcHandle handle) { Contexts.erase(Number(handle)); }
+void GdiRegistry::RemoveContext(DcHandle handle) {
+  const auto found = Contexts.find(Number(handle));
+  if (found == Contexts.end()) return;
+  found->second.DropCairo();
+  Contexts.erase(found);
+}
 
 DcHandle GdiRegistry::ContextHolding(GdiHandle handle) const {
   for (const auto& [number, context] : Contexts) {

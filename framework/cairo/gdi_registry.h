@@ -57,6 +57,18 @@ struct DcRecord {
   bool Clipped = false;
   TRect Clip;
   std::array<GdiHandle, GdiKindCount> Selected{};
+
+  // One cairo context for what this context draws with cairo: made at
+  // the first use on an image, kept while the image and the clip (image
+  // coordinates) stay the same, so that a paint makes at most one.
+  cairo_t* CairoFor(cairo_surface_t* surface, const TRect& clip);
+  // Lets it go: when the image it draws on is deselected, and with the
+  // context itself.
+  void DropCairo();
+
+ private:
+  cairo_t* Cairo = nullptr;
+  TRect CairoClip;
 };
 
 class GdiRegistry {
