@@ -4,14 +4,15 @@
 // table: under Wine it checks that Wine still draws the pictures, on the
 // headless platform that the cairo GDI draws the same.
 //
-// Wine's GDI is the reference, not Windows itself: Wine's bitmap drawing
-// is its own rendition of GDI's rule (Bresenham, a tie to the smaller
-// coordinate, the last point left out), and real Windows may break ties
-// otherwise. Wine's screen is drawn by the X server, which breaks ties
-// towards the line's end, so the screen cases have no ties; Windows
-// draws screen and bitmaps alike. Wine also goes wrong for coordinates
-// beyond 27 bits (as Windows limits them), so the far cases stay within
-// that range; drawing_edge_cases_test.cpp has the rest of the int range.
+// Wine's GDI is the reference, not Windows itself. Wine's bitmaps light
+// the nearest pixel, a tie going to the smaller coordinate, first point
+// lit and last left out, as Microsoft documents the diamond rule for
+// cosmetic lines; real Windows may differ where a display driver draws
+// the screen itself. Wine's screen is drawn by the X server, which breaks
+// ties towards the line's end, so the screen cases have no ties. Wine also
+// goes wrong for coordinates beyond 27 bits (the range Windows keeps
+// device coordinates in), so the far cases stay within it;
+// drawing_edge_cases_test.cpp has the rest of the int range.
 //
 // Recording the pictures again (only from Wine): run the win32 build's
 // test on an X display with ORVALIE_RECORD_PEN_PICTURES naming the file
