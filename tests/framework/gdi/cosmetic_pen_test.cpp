@@ -17,7 +17,7 @@
 // Recording the pictures again (only from Wine): run the win32 build's
 // test on an X display with ORVALIE_RECORD_PEN_PICTURES naming the file
 // to write, as Wine names it, e.g. from the worktree
-//   ORVALIE_RECORD_PEN_PICTURES='Z:/tmp/pictures.txt' scripts/wine-run build/win32/wineprefix
+//   ORVALIE_RECORD_PEN_PICTURES='Z:/tmp/pictures.txt' scripts/wine-run "$PWD/build/win32/wineprefix"
 //   build/win32/tests/framework/gdi/gdi_tests.exe --gtest_filter='*PenPicture*'
 // (one command line), and copy the file over cosmetic_pen_pictures.txt.
 #include <gtest/gtest.h>
