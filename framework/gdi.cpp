@@ -61,15 +61,14 @@ void TDC::SelectObject(const TBrush& brush) {
   if (SelectHandle(BrushKind, brush.GetHandle())) OwnedBrush.reset();
 }
 
+// Refused, the pen stays the argument's, which deletes it.
 void TDC::SelectObject(TPen&& pen) {
-  auto owned = std::make_unique<TPen>(std::move(pen));
   // The pen it replaces is deselected now and can go.
-  if (SelectHandle(PenKind, owned->GetHandle())) OwnedPen = std::move(owned);
+  if (SelectHandle(PenKind, pen.GetHandle())) OwnedPen.emplace(std::move(pen));
 }
 
 void TDC::SelectObject(TBrush&& brush) {
-  auto owned = std::make_unique<TBrush>(std::move(brush));
-  if (SelectHandle(BrushKind, owned->GetHandle())) OwnedBrush = std::move(owned);
+  if (SelectHandle(BrushKind, brush.GetHandle())) OwnedBrush.emplace(std::move(brush));
 }
 
 void TDC::SelectObject(const TBitmap& bitmap) { SelectHandle(BitmapKind, bitmap.GetHandle()); }

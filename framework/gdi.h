@@ -8,7 +8,7 @@
 // selected.
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "framework/constants.h"
 #include "framework/types.h"
@@ -115,8 +115,10 @@ class TDC {
 
   DcHandle Handle;
   GdiHandle Initial[KindCount] = {};
-  std::unique_ptr<TPen> OwnedPen;
-  std::unique_ptr<TBrush> OwnedBrush;
+  // Held in place, so that a pen and brush selected for every polygon
+  // cost no memory allocation.
+  std::optional<TPen> OwnedPen;
+  std::optional<TBrush> OwnedBrush;
 };
 
 // A memory context compatible with the screen. On destruction it puts back

@@ -4,5 +4,5 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_CAIRO REQUIRED IMPORTED_TARGET GLOBAL cairo)
 
-orvalie_framework_sources(client_image device_context gdi_objects gdi_registry polygon_clip raster surface_access)
+orvalie_framework_sources(client_image cosmetic_line device_context gdi_objects gdi_registry polygon_clip raster surface_access)
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_CAIRO)

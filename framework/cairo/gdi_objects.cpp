@@ -1,6 +1,4 @@
 // Pens, brushes and bitmaps, and their selection into contexts.
-#include <memory>
-
 #include "framework/backend.h"
 #include "framework/cairo/drawing_inspection.h"
 #include "framework/cairo/gdi_registry.h"
@@ -26,18 +24,20 @@ GdiRecord* LiveBitmap(GdiHandle handle) {
 }  // namespace
 
 GdiHandle CreatePen(int style, int width, ColorRef color) {
-  auto pen = std::make_unique<GdiRecord>(GdiKind::Pen);
-  pen->Color = cairo_gdi::RgbPart(color);
-  pen->PaintsNothing = style == NullPenStyle;
+  GdiRecord pen;
+  pen.Kind = GdiKind::Pen;
+  pen.Color = cairo_gdi::RgbPart(color);
+  pen.PaintsNothing = style == NullPenStyle;
   // Width 0 (and anything below 1) is one pixel; other styles draw solid.
-  pen->PenWidth = width < 1 ? 1 : width;
-  return Gdi().AddObject(std::move(pen));
+  pen.PenWidth = width < 1 ? 1 : width;
+  return Gdi().AddObject(pen);
 }
 
 GdiHandle CreateSolidBrush(ColorRef color) {
-  auto brush = std::make_unique<GdiRecord>(GdiKind::Brush);
-  brush->Color = cairo_gdi::RgbPart(color);
-  return Gdi().AddObject(std::move(brush));
+  GdiRecord brush;
+  brush.Kind = GdiKind::Brush;
+  brush.Color = cairo_gdi::RgbPart(color);
+  return Gdi().AddObject(brush);
 }
 
 GdiHandle CreateCompatibleBitmap(DcHandle dc, int width, int height) {
@@ -59,10 +59,11 @@ GdiHandle CreateCompatibleBitmap(DcHandle dc, int width, int height) {
   }
   cairo_gdi::FillPixels(surface, cairo_gdi::SurfaceBounds(surface),
                                monochrome ? Rgb(255, 255, 255) : cairo_gdi::UnpaintedBitmapColor);
-  auto bitmap = std::make_unique<GdiRecord>(GdiKind::Bitmap);
-  bitmap->Surface = surface;
-  bitmap->Monochrome = monochrome;
-  return Gdi().AddObject(std::move(bitmap));
+  GdiRecord bitmap;
+  bitmap.Kind = GdiKind::Bitmap;
+  bitmap.Surface = surface;
+  bitmap.Monochrome = monochrome;
+  return Gdi().AddObject(bitmap);
 }
 
 GdiHandle GetStockNullBrush() { return Gdi().NullBrush(); }
@@ -102,6 +103,8 @@ GdiHandle SelectGdiObject(DcHandle dc, GdiHandle object) {
   }
   GdiHandle& slot = context->Selected[static_cast<std::size_t>(record->Kind)];
   const GdiHandle previous = slot;
+  // The cairo context drawing on the old bitmap holds its image.
+  if (record->Kind == GdiKind::Bitmap && previous != object) context->DropCairo();
   slot = object;
   return previous;
 }

@@ -32,9 +32,10 @@ ErrorLog& Errors() {
 
 std::uintptr_t Number(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
-std::unique_ptr<GdiRecord> StockRecord(GdiKind kind) {
-  auto record = std::make_unique<GdiRecord>(kind);
-  record->Stock = true;
+GdiRecord StockRecord(GdiKind kind) {
+  GdiRecord record;
+  record.Kind = kind;
+  record.Stock = true;
   return record;
 }
 
@@ -51,8 +52,29 @@ const char* KindName(GdiKind kind) {
   return "object";
 }
 
-GdiRecord::~GdiRecord() {
-  if (Surface) cairo_surface_destroy(Surface);
+cairo_t* DcRecord::CairoFor(cairo_surface_t* surface, const TRect& clip) {
+  if (Cairo && cairo_get_target(Cairo) != surface) DropCairo();
+  if (!Cairo) {
+    Cairo = cairo_create(surface);
+    cairo_set_antialias(Cairo, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(Cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    // Round joins end a wide pen's edge at its corner, as GDI's lines do;
+    // mitres would overshoot sharp corners.
+    cairo_set_line_join(Cairo, CAIRO_LINE_JOIN_ROUND);
+  } else if (clip == CairoClip) {
+    return Cairo;
+  } else {
+    cairo_reset_clip(Cairo);
+  }
+  cairo_rectangle(Cairo, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+  cairo_clip(Cairo);
+  CairoClip = clip;
+  return Cairo;
+}
+
+void DcRecord::DropCairo() {
+  if (Cairo) cairo_destroy(Cairo);
+  Cairo = nullptr;
 }
 
 std::string HandleText(const void* handle) {
@@ -65,34 +87,42 @@ GdiRegistry::GdiRegistry() : NextObject(FirstObjectHandle), NextContext(FirstCon
   // What a new context holds, as the stock objects of Windows: a black
   // one-pixel pen, a white brush, the system font, the default palette and
   // a 1 x 1 monochrome bitmap.
-  auto pen = StockRecord(GdiKind::Pen);
-  pen->Color = Rgb(0, 0, 0);
-  auto brush = StockRecord(GdiKind::Brush);
-  brush->Color = Rgb(255, 255, 255);
-  auto bitmap = StockRecord(GdiKind::Bitmap);
-  bitmap->Surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-  bitmap->Monochrome = true;
-  Defaults[static_cast<std::size_t>(GdiKind::Pen)] = AddObject(std::move(pen));
-  Defaults[static_cast<std::size_t>(GdiKind::Brush)] = AddObject(std::move(brush));
+  GdiRecord pen = StockRecord(GdiKind::Pen);
+  pen.Color = Rgb(0, 0, 0);
+  GdiRecord brush = StockRecord(GdiKind::Brush);
+  brush.Color = Rgb(255, 255, 255);
+  GdiRecord bitmap = StockRecord(GdiKind::Bitmap);
+  bitmap.Surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  bitmap.Monochrome = true;
+  Defaults[static_cast<std::size_t>(GdiKind::Pen)] = AddObject(pen);
+  Defaults[static_cast<std::size_t>(GdiKind::Brush)] = AddObject(brush);
   Defaults[static_cast<std::size_t>(GdiKind::Font)] = AddObject(StockRecord(GdiKind::Font));
   Defaults[static_cast<std::size_t>(GdiKind::Palette)] = AddObject(StockRecord(GdiKind::Palette));
-  Defaults[static_cast<std::size_t>(GdiKind::Bitmap)] = AddObject(std::move(bitmap));
-  auto nullBrush = StockRecord(GdiKind::Brush);
-  nullBrush->PaintsNothing = true;
-  StockNullBrush = AddObject(std::move(nullBrush));
+  Defaults[static_cast<std::size_t>(GdiKind::Bitmap)] = AddObject(bitmap);
+  GdiRecord nullBrush = StockRecord(GdiKind::Brush);
+  nullBrush.PaintsNothing = true;
+  StockNullBrush = AddObject(nullBrush);
   StockCount = static_cast<int>(Objects.size());
 }
 
-GdiHandle GdiRegistry::AddObject(std::unique_ptr<GdiRecord> record) {
+GdiHandle GdiRegistry::AddObject(const GdiRecord& record) {
   const std::uintptr_t number = NextObject;
   NextObject += HandleStep;
-  Objects.emplace(number, std::move(record));
+  if (FreeEntries.empty()) {
+    Objects.emplace(number, record);
+  } else {
+    ObjectTable::node_type entry = std::move(FreeEntries.back());
+    FreeEntries.pop_back();
+    entry.key() = number;
+    entry.mapped() = record;
+    Objects.insert(std::move(entry));
+  }
   return reinterpret_cast<GdiHandle>(number);
 }
 
 GdiRecord* GdiRegistry::FindObject(GdiHandle handle, const char* operation) {
   const auto found = Objects.find(Number(handle));
-  if (found != Objects.end()) return found->second.get();
+  if (found != Objects.end()) return &found->second;
   const std::uintptr_t number = Number(handle);
   if (!handle) {
     ReportGdiError(std::string(operation) + ": null object handle");
@@ -104,12 +134,17 @@ GdiRecord* GdiRegistry::FindObject(GdiHandle handle, const char* operation) {
   return nullptr;
 }
 
-GdiRecord* GdiRegistry::LookUpObject(GdiHandle handle) const {
+GdiRecord* GdiRegistry::LookUpObject(GdiHandle handle) {
   const auto found = Objects.find(Number(handle));
-  return found == Objects.end() ? nullptr : found->second.get();
+  return found == Objects.end() ? nullptr : &found->second;
 }
 
-void GdiRegistry::RemoveObject(GdiHandle handle) { Objects.erase(Number(handle)); }
+void GdiRegistry::RemoveObject(GdiHandle handle) {
+  const auto found = Objects.find(Number(handle));
+  if (found == Objects.end()) return;
+  if (found->second.Surface) cairo_surface_destroy(found->second.Surface);
+  FreeEntries.push_back(Objects.extract(found));
+}
 
 DcHandle GdiRegistry::AddContext(const DcRecord& record) {
   const std::uintptr_t number = NextContext;
@@ -132,7 +167,12 @@ DcRecord* GdiRegistry::FindContext(DcHandle handle, const char* operation) {
   return nullptr;
 }
 
-void GdiRegistry::RemoveContext(DcHandle handle) { Contexts.erase(Number(handle)); }
+void GdiRegistry::RemoveContext(DcHandle handle) {
+  const auto found = Contexts.find(Number(handle));
+  if (found == Contexts.end()) return;
+  found->second.DropCairo();
+  Contexts.erase(found);
+}
 
 DcHandle GdiRegistry::ContextHolding(GdiHandle handle) const {
   for (const auto& [number, context] : Contexts) {

@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/types.h"
 
@@ -24,13 +24,10 @@ inline constexpr std::size_t GdiKindCount = 5;
 
 const char* KindName(GdiKind kind);
 
+// An object's record. A bitmap's image belongs to the registry once the
+// record is added, and goes when the object is removed.
 struct GdiRecord {
-  explicit GdiRecord(GdiKind kind) : Kind(kind) {}
-  GdiRecord(const GdiRecord&) = delete;
-  GdiRecord& operator=(const GdiRecord&) = delete;
-  ~GdiRecord();
-
-  GdiKind Kind;
+  GdiKind Kind = GdiKind::Pen;
   bool Stock = false;
   // Pens and brushes.
   ColorRef Color = 0;
@@ -57,18 +54,30 @@ struct DcRecord {
   bool Clipped = false;
   TRect Clip;
   std::array<GdiHandle, GdiKindCount> Selected{};
+
+  // One cairo context for what this context draws with cairo: made at
+  // the first use on an image, kept while the image and the clip (image
+  // coordinates) stay the same, so that a paint makes at most one.
+  cairo_t* CairoFor(cairo_surface_t* surface, const TRect& clip);
+  // Lets it go: when the image it draws on is deselected, and with the
+  // context itself.
+  void DropCairo();
+
+ private:
+  cairo_t* Cairo = nullptr;
+  TRect CairoClip;
 };
 
 class GdiRegistry {
  public:
   GdiRegistry();
 
-  GdiHandle AddObject(std::unique_ptr<GdiRecord> record);
+  GdiHandle AddObject(const GdiRecord& record);
   // The live record, or null after reporting a deleted, unknown or null
   // handle as an error of the named operation.
   GdiRecord* FindObject(GdiHandle handle, const char* operation);
   // The live record or null, reporting nothing.
-  GdiRecord* LookUpObject(GdiHandle handle) const;
+  GdiRecord* LookUpObject(GdiHandle handle);
   void RemoveObject(GdiHandle handle);
 
   DcHandle AddContext(const DcRecord& record);
@@ -84,7 +93,12 @@ class GdiRegistry {
   int LiveContexts() const { return static_cast<int>(Contexts.size()); }
 
  private:
-  std::map<std::uintptr_t, std::unique_ptr<GdiRecord>> Objects;
+  using ObjectTable = std::map<std::uintptr_t, GdiRecord>;
+  ObjectTable Objects;
+  // The table's entries of removed objects, given to new ones under
+  // their new handles: a pen or brush made for every polygon of every
+  // paint costs no memory allocation.
+  std::vector<ObjectTable::node_type> FreeEntries;
   std::map<std::uintptr_t, DcRecord> Contexts;
   std::uintptr_t NextObject;
   std::uintptr_t NextContext;

@@ -3,12 +3,12 @@
 namespace fw::cairo_gdi {
 namespace {
 
-// Keeps the part of the polygon where inside(point) holds; cross(a, b)
-// is where the edge from a to b meets the side.
+// Keeps in kept the part of the polygon where inside(point) holds;
+// cross(a, b) is where the edge from a to b meets the side.
 template <typename Inside, typename Cross>
-std::vector<PointD> ClipToSide(const std::vector<PointD>& polygon, Inside inside, Cross cross) {
-  std::vector<PointD> kept;
-  if (polygon.empty()) return kept;
+void ClipToSide(const std::vector<PointD>& polygon, std::vector<PointD>& kept, Inside inside, Cross cross) {
+  kept.clear();
+  if (polygon.empty()) return;
   PointD previous = polygon.back();
   bool previousInside = inside(previous);
   for (const PointD& current : polygon) {
@@ -18,7 +18,6 @@ std::vector<PointD> ClipToSide(const std::vector<PointD>& polygon, Inside inside
     previous = current;
     previousInside = currentInside;
   }
-  return kept;
 }
 
 PointD AtX(const PointD& a, const PointD& b, double x) {
@@ -31,21 +30,20 @@ PointD AtY(const PointD& a, const PointD& b, double y) {
 
 }  // namespace
 
-std::vector<PointD> ClipPolygonToBox(std::vector<PointD> polygon, double left, double top, double right,
-                                     double bottom) {
-  polygon = ClipToSide(
-      polygon, [&](const PointD& p) { return p.x >= left; },
+void ClipPolygonToBox(std::vector<PointD>& polygon, std::vector<PointD>& scratch, double left, double top,
+                      double right, double bottom) {
+  ClipToSide(
+      polygon, scratch, [&](const PointD& p) { return p.x >= left; },
       [&](const PointD& a, const PointD& b) { return AtX(a, b, left); });
-  polygon = ClipToSide(
-      polygon, [&](const PointD& p) { return p.x <= right; },
+  ClipToSide(
+      scratch, polygon, [&](const PointD& p) { return p.x <= right; },
       [&](const PointD& a, const PointD& b) { return AtX(a, b, right); });
-  polygon = ClipToSide(
-      polygon, [&](const PointD& p) { return p.y >= top; },
+  ClipToSide(
+      polygon, scratch, [&](const PointD& p) { return p.y >= top; },
       [&](const PointD& a, const PointD& b) { return AtY(a, b, top); });
-  polygon = ClipToSide(
-      polygon, [&](const PointD& p) { return p.y <= bottom; },
+  ClipToSide(
+      scratch, polygon, [&](const PointD& p) { return p.y <= bottom; },
       [&](const PointD& a, const PointD& b) { return AtY(a, b, bottom); });
-  return polygon;
 }
 
 }  // namespace fw::cairo_gdi

@@ -11,10 +11,13 @@ struct PointD {
   double y = 0;
 };
 
-// Sutherland-Hodgman against each side of the box. Inside the box the
-// winding number of every point, and so the even-odd fill, is unchanged;
-// the result may run along the box's sides where the polygon left it.
-std::vector<PointD> ClipPolygonToBox(std::vector<PointD> polygon, double left, double top, double right,
-                                     double bottom);
+// Sutherland-Hodgman against each side of the box, in place: polygon
+// becomes the clipped one and scratch is working room, both kept by the
+// caller so that their memory serves the next polygon too. Inside the box
+// the winding number of every point, and so the even-odd fill, is
+// unchanged; the result may run along the box's sides where the polygon
+// left it.
+void ClipPolygonToBox(std::vector<PointD>& polygon, std::vector<PointD>& scratch, double left, double top,
+                      double right, double bottom);
 
 }  // namespace fw::cairo_gdi

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/backend.h"
+#include "framework/cairo/cosmetic_line.h"
 #include "framework/cairo/gdi_registry.h"
 #include "framework/cairo/pixel_format.h"
 #include "framework/cairo/polygon_clip.h"
@@ -48,7 +49,7 @@ struct Target {
   std::int64_t OriginY = 0;
   TRect Clip;  // image coordinates
   bool Monochrome = false;
-  const DcRecord* Context = nullptr;
+  DcRecord* Context = nullptr;
 
   Box ToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
     return {left + OriginX, top + OriginY, right + OriginX, bottom + OriginY};
@@ -57,6 +58,8 @@ struct Target {
   const GdiRecord& Selected(GdiKind kind) const {
     return *Gdi().LookUpObject(Context->Selected[static_cast<std::size_t>(kind)]);
   }
+  // The context's cairo context on this image, clipped to Clip.
+  cairo_t* Cairo() const { return Context->CairoFor(Surface, Clip); }
 };
 
 // What a block transfer may send straight to a window behind a sink,
@@ -64,7 +67,7 @@ struct Target {
 enum class Use { Pixels, Transfer };
 
 std::optional<Target> TargetOf(DcHandle dc, const char* operation, Use use = Use::Pixels) {
-  const DcRecord* context = Gdi().FindContext(dc, operation);
+  DcRecord* context = Gdi().FindContext(dc, operation);
   if (!context) return std::nullopt;
   Target target;
   target.Context = context;
@@ -91,6 +94,57 @@ std::optional<Target> TargetOf(DcHandle dc, const char* operation, Use use = Use
 
 void Fill(const Target& target, const Box& box, ColorRef color) {
   cairo_gdi::FillPixels(target.Surface, Within(box, target.Clip), target.Shade(color));
+}
+
+// The points of the polygon being drawn and the clip's working room, kept
+// from one polygon to the next so that drawing allocates nothing once
+// they are large enough.
+struct PathBuffers {
+  std::vector<cairo_gdi::PointD> Points;
+  std::vector<cairo_gdi::PointD> Scratch;
+};
+
+PathBuffers& PolygonBuffers() {
+  static PathBuffers buffers;
+  return buffers;
+}
+
+// The polygon as cairo's current path. Vertices sit on pixel centres;
+// anything farther out than a pen of the given width can reach into the
+// clip rectangle is cut away first. No path when nothing is left.
+void PolygonPath(const Target& target, const TPoint* points, int count, int penWidth) {
+  PathBuffers& buffers = PolygonBuffers();
+  std::vector<cairo_gdi::PointD>& polygon = buffers.Points;
+  polygon.clear();
+  for (int i = 0; i < count; ++i) {
+    polygon.push_back({static_cast<double>(points[i].x + target.OriginX) + 0.5,
+                       static_cast<double>(points[i].y + target.OriginY) + 0.5});
+  }
+  const double margin = penWidth + 2.0;
+  cairo_gdi::ClipPolygonToBox(polygon, buffers.Scratch, target.Clip.left - margin, target.Clip.top - margin,
+                              target.Clip.right + margin, target.Clip.bottom + margin);
+  if (polygon.empty()) return;
+  cairo_t* cr = target.Cairo();
+  cairo_move_to(cr, polygon.front().x, polygon.front().y);
+  for (std::size_t i = 1; i < polygon.size(); ++i) cairo_line_to(cr, polygon[i].x, polygon[i].y);
+  cairo_close_path(cr);
+}
+
+// A one-pixel outline: every edge, the last closing back to the first
+// point, each without its last pixel (which the next edge starts on).
+void DrawOutline(const Target& target, const TPoint* points, int count, ColorRef color) {
+  cairo_surface_flush(target.Surface);
+  const cairo_gdi::LinePixels pixels{cairo_image_surface_get_data(target.Surface),
+                                     cairo_image_surface_get_stride(target.Surface), target.Clip,
+                                     cairo_gdi::ToPixel(color)};
+  for (int i = 0; i < count; ++i) {
+    const TPoint& from = points[i];
+    const TPoint& to = points[i + 1 < count ? i + 1 : 0];
+    cairo_gdi::DrawCosmeticLine(pixels, from.x + target.OriginX, from.y + target.OriginY, to.x + target.OriginX,
+                                to.y + target.OriginY);
+  }
+  cairo_surface_mark_dirty_rectangle(target.Surface, target.Clip.left, target.Clip.top,
+                                     target.Clip.right - target.Clip.left, target.Clip.bottom - target.Clip.top);
 }
 
 void SetSource(cairo_t* cr, ColorRef color) {
@@ -133,42 +187,31 @@ bool DrawPolygon(DcHandle dc, const TPoint* points, int count) {
   const GdiRecord& pen = target->Selected(GdiKind::Pen);
   const GdiRecord& brush = target->Selected(GdiKind::Brush);
   if (pen.PaintsNothing && brush.PaintsNothing) return true;
-  // Vertices sit on pixel centres. Anything farther out than the pen can
-  // reach into the clip rectangle is cut away first.
-  std::vector<cairo_gdi::PointD> polygon;
-  polygon.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    polygon.push_back({static_cast<double>(points[i].x + target->OriginX) + 0.5,
-                       static_cast<double>(points[i].y + target->OriginY) + 0.5});
+  if (target->Clip.IsEmpty()) return true;
+  // A one-pixel pen is drawn by the line walk below, every other one by
+  // cairo along with the fill.
+  const bool cosmeticPen = !pen.PaintsNothing && pen.PenWidth == 1;
+  if (!brush.PaintsNothing || !cosmeticPen) {
+    PolygonPath(*target, points, count, pen.PaintsNothing || cosmeticPen ? 0 : pen.PenWidth);
+    if (!PolygonBuffers().Points.empty()) {
+      cairo_t* cr = target->Cairo();
+      if (!brush.PaintsNothing) {
+        SetSource(cr, target->Shade(brush.Color));
+        if (cosmeticPen) {
+          cairo_fill(cr);
+        } else {
+          cairo_fill_preserve(cr);
+        }
+      }
+      if (!cosmeticPen && !pen.PaintsNothing) {
+        SetSource(cr, target->Shade(pen.Color));
+        cairo_set_line_width(cr, pen.PenWidth);
+        cairo_stroke(cr);
+      }
+      cairo_new_path(cr);
+    }
   }
-  const double margin = pen.PenWidth + 2.0;
-  polygon = cairo_gdi::ClipPolygonToBox(std::move(polygon), target->Clip.left - margin,
-                                                target->Clip.top - margin, target->Clip.right + margin,
-                                                target->Clip.bottom + margin);
-  if (polygon.empty() || target->Clip.IsEmpty()) return true;
-
-  cairo_t* cr = cairo_create(target->Surface);
-  cairo_rectangle(cr, target->Clip.left, target->Clip.top, target->Clip.right - target->Clip.left,
-                  target->Clip.bottom - target->Clip.top);
-  cairo_clip(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_move_to(cr, polygon.front().x, polygon.front().y);
-  for (std::size_t i = 1; i < polygon.size(); ++i) cairo_line_to(cr, polygon[i].x, polygon[i].y);
-  cairo_close_path(cr);
-  if (!brush.PaintsNothing) {
-    SetSource(cr, target->Shade(brush.Color));
-    cairo_fill_preserve(cr);
-  }
-  if (!pen.PaintsNothing) {
-    SetSource(cr, target->Shade(pen.Color));
-    cairo_set_line_width(cr, pen.PenWidth);
-    // Round joins end a one-pixel edge at its corner pixel, as GDI's
-    // lines do; mitres would overshoot sharp corners.
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-  }
-  cairo_destroy(cr);
+  if (cosmeticPen) DrawOutline(*target, points, count, target->Shade(pen.Color));
   return true;
 }
 
