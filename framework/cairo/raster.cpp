@@ -111,8 +111,9 @@ PathBuffers& PolygonBuffers() {
 
 // The polygon as cairo's current path. Vertices sit on pixel centres;
 // anything farther out than a pen of the given width can reach into the
-// clip rectangle is cut away first. No path when nothing is left.
-void PolygonPath(const Target& target, const TPoint* points, int count, int penWidth) {
+// clip rectangle is cut away first. False, and no path, when nothing is
+// left.
+bool PolygonPath(const Target& target, const TPoint* points, int count, int penWidth) {
   PathBuffers& buffers = PolygonBuffers();
   std::vector<cairo_gdi::PointD>& polygon = buffers.Points;
   polygon.clear();
@@ -123,11 +124,12 @@ void PolygonPath(const Target& target, const TPoint* points, int count, int penW
   const double margin = penWidth + 2.0;
   cairo_gdi::ClipPolygonToBox(polygon, buffers.Scratch, target.Clip.left - margin, target.Clip.top - margin,
                               target.Clip.right + margin, target.Clip.bottom + margin);
-  if (polygon.empty()) return;
+  if (polygon.empty()) return false;
   cairo_t* cr = target.Cairo();
   cairo_move_to(cr, polygon.front().x, polygon.front().y);
   for (std::size_t i = 1; i < polygon.size(); ++i) cairo_line_to(cr, polygon[i].x, polygon[i].y);
   cairo_close_path(cr);
+  return true;
 }
 
 // A one-pixel outline: every edge, the last closing back to the first
@@ -191,25 +193,20 @@ bool DrawPolygon(DcHandle dc, const TPoint* points, int count) {
   // A one-pixel pen is drawn by the line walk below, every other one by
   // cairo along with the fill.
   const bool cosmeticPen = !pen.PaintsNothing && pen.PenWidth == 1;
-  if (!brush.PaintsNothing || !cosmeticPen) {
-    PolygonPath(*target, points, count, pen.PaintsNothing || cosmeticPen ? 0 : pen.PenWidth);
-    if (!PolygonBuffers().Points.empty()) {
-      cairo_t* cr = target->Cairo();
-      if (!brush.PaintsNothing) {
-        SetSource(cr, target->Shade(brush.Color));
-        if (cosmeticPen) {
-          cairo_fill(cr);
-        } else {
-          cairo_fill_preserve(cr);
-        }
-      }
-      if (!cosmeticPen && !pen.PaintsNothing) {
-        SetSource(cr, target->Shade(pen.Color));
-        cairo_set_line_width(cr, pen.PenWidth);
-        cairo_stroke(cr);
-      }
-      cairo_new_path(cr);
+  const bool cairoPen = !pen.PaintsNothing && !cosmeticPen;
+  if ((!brush.PaintsNothing || cairoPen) &&
+      PolygonPath(*target, points, count, cairoPen ? pen.PenWidth : 0)) {
+    cairo_t* cr = target->Cairo();
+    if (!brush.PaintsNothing) {
+      SetSource(cr, target->Shade(brush.Color));
+      cairo_fill_preserve(cr);
     }
+    if (cairoPen) {
+      SetSource(cr, target->Shade(pen.Color));
+      cairo_set_line_width(cr, pen.PenWidth);
+      cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
   }
   if (cosmeticPen) DrawOutline(*target, points, count, target->Shade(pen.Color));
   return true;
