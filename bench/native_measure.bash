@@ -11,7 +11,9 @@ build_native() {
   cmake --preset native >/dev/null
   cmake --build --preset native --target orvalie_saver "$@" >/dev/null
   build=$PWD/build/native
-  export ORVALIE_BIN=$build/app/orvalie
+  # ORVALIE_MEASURE_BIN measures another build of the saver (an earlier
+  # version, bench/earlier_version_compare.sh) with the same scripts.
+  export ORVALIE_BIN=${ORVALIE_MEASURE_BIN:-$build/app/orvalie}
   export ORVALIE_ARTIFACTS=$build/bench/$name
 }
 
