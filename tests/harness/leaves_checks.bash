@@ -37,16 +37,17 @@ leaves_changed_pixels() {
   awk -v n="$count" 'BEGIN { printf "%d\n", n + 0 }'
 }
 
-# Prints the processor time (user + system, in clock ticks) used so far by
+# Prints the processor time (in whole milliseconds) used so far by
 # the saver's process: the Wine process that the harness started.
-leaves_saver_cpu_ticks() {
+leaves_saver_cpu_ms() {
   [ -n "$E2E_SAVER_PID" ] || e2e_fail "no saver is running"
   local pid
   pid=$(pgrep -P "$E2E_SAVER_PID" | head -n 1)
-  [ -n "$pid" ] && [ -r "/proc/$pid/stat" ] || e2e_fail "the saver's process was not found"
-  # Fields after the command name, which is in parentheses: utime is the
-  # 12th, stime the 13th.
-  sed 's/^.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'
+  [ -n "$pid" ] && [ -r "/proc/$pid/schedstat" ] || e2e_fail "the saver's process was not found"
+  # The first field of each thread's schedstat is its time on a processor
+  # in nanoseconds, counted exactly: a saver that sleeps between frames
+  # uses less than a clock tick of utime + stime in a few seconds.
+  cat "/proc/$pid"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns / 1000000 }'
 }
 
 # Fails unless two screenshots 0.1 s apart, NAME-1 and NAME-2, both show
@@ -67,30 +68,30 @@ leaves_expect_moving() {
 
 # Watches the running saver for SECONDS between two screenshots,
 # NAME-before and NAME-after. HALTED 1: fails unless the picture stays the
-# same, still shows leaves, and the saver uses at most SLACK clock ticks of
+# same, still shows leaves, and the saver uses at most SLACK milliseconds of
 # processor time. HALTED 0: fails unless the picture changes and the saver
-# uses more than SLACK ticks, so that the measures can tell the two apart.
+# uses more than SLACK milliseconds, so that the measures can tell the two apart.
 leaves_expect_cutoff_state() {
   local name=$1 halted=$2 seconds=$3 slack=$4
-  local before_shot after_shot before_ticks after_ticks used changed
+  local before_shot after_shot before_ms after_ms used changed
   e2e_screenshot "$name-before"
   before_shot=$E2E_SCREENSHOT
-  before_ticks=$(leaves_saver_cpu_ticks)
+  before_ms=$(leaves_saver_cpu_ms)
   sleep "$seconds"
-  after_ticks=$(leaves_saver_cpu_ticks)
+  after_ms=$(leaves_saver_cpu_ms)
   e2e_screenshot "$name-after"
   after_shot=$E2E_SCREENSHOT
 
-  used=$((after_ticks - before_ticks))
+  used=$((after_ms - before_ms))
   changed=$(leaves_changed_pixels "$before_shot" "$after_shot")
-  e2e_note "$name: $used ticks of processor time in $seconds s, $changed pixels changed"
+  e2e_note "$name: $used ms of processor time in $seconds s, $changed pixels changed"
   if [ "$halted" = 1 ]; then
     [ "$changed" = 0 ] || e2e_fail "$name: the picture still changes after the cut-off ($changed pixels)"
-    [ "$used" -le "$slack" ] || e2e_fail "$name: the saver used $used ticks of processor time after the cut-off"
+    [ "$used" -le "$slack" ] || e2e_fail "$name: the saver used $used ms of processor time after the cut-off"
     leaves_expect_leaves_on_black "$after_shot"
   else
     [ "$changed" -gt 0 ] || e2e_fail "$name: without a cut-off the picture stopped changing"
     [ "$used" -gt "$slack" ] ||
-      e2e_fail "$name: without a cut-off the saver used only $used ticks: the measure cannot tell"
+      e2e_fail "$name: without a cut-off the saver used only $used ms: the measure cannot tell"
   fi
 }

@@ -9,11 +9,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
 e2e_setup
 e2e_ensure_display
 
-# Processor time of the saver (clock ticks) over this many seconds, once the
+# Processor time of the saver over this many seconds, once the
 # cut-off has long passed.
 window_seconds=2
-# At most this many ticks (usually 100 a second) of housekeeping while halted.
-halted_slack=5
+# At most this many milliseconds of housekeeping while halted.
+halted_slack=50
 
 for seconds in 1 0; do
   e2e_note "case NbSec0CPU=$seconds"
