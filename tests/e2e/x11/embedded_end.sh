@@ -17,10 +17,10 @@ host_close
 host_open 320 240 50 50
 saver_start_in_host variable -nbsec0cpu 1
 sleep 2.5
-first=$(leaves_saver_cpu_ticks)
+first=$(leaves_saver_cpu_ms)
 sleep 2
-second=$(leaves_saver_cpu_ticks)
-[ "$first" = "$second" ] || e2e_fail "after the cut-off the saver used $((second - first)) clock ticks in 2 s"
+second=$(leaves_saver_cpu_ms)
+[ "$first" = "$second" ] || e2e_fail "after the cut-off the saver used $((second - first)) ms of processor time in 2 s"
 saver_terminate
 e2e_expect_exit 0 2
 host_close
