@@ -66,7 +66,7 @@ void CloseWindowDc(DcHandle dc) { FreeContext(dc, DcKind::Window, "EndPaint"); }
 
 }  // namespace fw::cairo_gdi
 
-namespace fw::backend {
+namespace fw::cairo_gdi::ops {
 
 using cairo_gdi::DcKind;
 using cairo_gdi::Gdi;
@@ -83,4 +83,4 @@ DcHandle GetScreenDc() {
 
 void ReleaseScreenDc(DcHandle dc) { cairo_gdi::FreeContext(dc, DcKind::Screen, "ReleaseDC"); }
 
-}  // namespace fw::backend
+}  // namespace fw::cairo_gdi::ops

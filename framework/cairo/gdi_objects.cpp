@@ -6,7 +6,7 @@
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
 
-namespace fw::backend {
+namespace fw::cairo_gdi::ops {
 
 using cairo_gdi::Gdi;
 using cairo_gdi::GdiKind;
@@ -109,17 +109,17 @@ GdiHandle SelectGdiObject(DcHandle dc, GdiHandle object) {
   return previous;
 }
 
-}  // namespace fw::backend
+}  // namespace fw::cairo_gdi::ops
 
 namespace fw::cairo_gdi {
 
 ColorRef BitmapPixel(GdiHandle bitmap, int x, int y) {
-  const auto* record = backend::LiveBitmap(bitmap);
+  const auto* record = ops::LiveBitmap(bitmap);
   return record ? ReadPixel(record->Surface, x, y) : InvalidColor;
 }
 
 bool IsMonochromeBitmap(GdiHandle bitmap) {
-  const auto* record = backend::LiveBitmap(bitmap);
+  const auto* record = ops::LiveBitmap(bitmap);
   return record && record->Monochrome;
 }
 

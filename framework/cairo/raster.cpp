@@ -14,7 +14,7 @@
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
 
-namespace fw::backend {
+namespace fw::cairo_gdi::ops {
 
 namespace {
 
@@ -271,4 +271,4 @@ bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle 
   return true;
 }
 
-}  // namespace fw::backend
+}  // namespace fw::cairo_gdi::ops

@@ -9,8 +9,8 @@
 
 namespace fw::cairo_gdi {
 
-// What the screen's context (GetWindowDC of no window) draws into: each
-// backend that draws with cairo defines it.
+// What the screen's context (GetWindowDC of no window) draws into: the
+// image the backend in use gives (CairoImageOps).
 cairo_surface_t* ScreenSurface();
 
 TRect SurfaceBounds(cairo_surface_t* surface);

@@ -9,8 +9,9 @@
 
 namespace fw::cairo_gdi {
 
-// A colour bitmap's image (RGB24), made by the backend: ordinary memory,
-// or memory its window system reads itself. Null when none can be made.
+// A colour bitmap's image (RGB24), made by the backend in use
+// (CairoImageOps): ordinary memory, or memory its window system reads
+// itself. Null when none can be made.
 cairo_surface_t* NewBitmapSurface(int width, int height);
 
 // A window whose pixels live outside the process (on an X server). Block

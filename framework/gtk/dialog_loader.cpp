@@ -1,5 +1,5 @@
-// The backend's dialog functions and message boxes of the Linux display
-// backends, forwarded to the settings-dialog module, which is loaded at
+// The dialog part of the Linux display backends' tables: the dialog
+// functions and message boxes, forwarded to the settings-dialog module, which is loaded at
 // the first dialog (or is linked in, in the dialog's tests). Without the
 // module (never in saver mode) a message box is one line on stderr.
 #include <dlfcn.h>
@@ -9,11 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/dialog_templates/compiled_templates.h"
 #include "framework/program.h"
-#include "framework/system.h"
 #include "framework/gtk/dialog_loader.h"
 #include "framework/gtk/dialog_module.h"
 
@@ -59,49 +57,44 @@ const DialogModule* LoadModule() {
   return nullptr;
 }
 
-}  // namespace
-
 bool ADialogFailedToShow() { return FailedToShow; }
-
-}  // namespace fw::gtk
-
-namespace fw::backend {
 
 int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle instance, WindowHandle owner) {
   (void)instance;  // the program has one set of resources
   // Looked up here so that the executable holds the templates the module reads.
   if (!dialog_templates::FindDialogTemplate(templateName)) return -1;
-  const gtk::DialogModule* module = gtk::LoadModule();
+  const DialogModule* module = LoadModule();
   // -1, as DialogBoxParam says it: the dialog was never shown.
   const int result = module ? module->RunModalDialog(dialog, templateName, owner) : -1;
-  if (result == -1) gtk::FailedToShow = true;
+  if (result == -1) FailedToShow = true;
   return result;
 }
 
 void EndModalDialog(WindowHandle dialog, int result) {
-  if (gtk::Available()) gtk::Loaded->EndModalDialog(dialog, result);
+  if (Available()) Loaded->EndModalDialog(dialog, result);
 }
 
 void SetControlText(WindowHandle dialog, int controlId, const char* text) {
-  if (gtk::Available()) gtk::Loaded->SetControlText(dialog, controlId, text);
+  if (Available()) Loaded->SetControlText(dialog, controlId, text);
 }
 
 void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) {
-  if (gtk::Available()) {
-    gtk::Loaded->GetControlText(dialog, controlId, buffer, size);
+  if (Available()) {
+    Loaded->GetControlText(dialog, controlId, buffer, size);
   } else if (buffer && size > 0) {
     buffer[0] = '\0';
   }
 }
 
-}  // namespace fw::backend
-
-namespace fw {
-
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
-  if (gtk::Available()) return gtk::Loaded->ShowMessageBox(owner, text, caption, flags);
+  if (Available()) return Loaded->ShowMessageBox(owner, text, caption, flags);
   std::fprintf(stderr, "%s: %s%s%s\n", ProgramName(), caption ? caption : "", caption ? ": " : "", text ? text : "");
   return Id::Ok;
 }
 
-}  // namespace fw
+}  // namespace
+
+const backend::DialogOps DialogOps = {RunModalDialog, EndModalDialog,      SetControlText,
+                                      GetControlText, ShowMessageBox,      ADialogFailedToShow};
+
+}  // namespace fw::gtk

@@ -9,6 +9,7 @@
 # the first dialog (dialog_loader.cpp): the saver itself never maps GTK's
 # libraries. Its sources are also an object library, which the dialog's
 # tests link in directly (the loader then uses it as it is).
+include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../dialog_templates/dialog_templates.cmake)
 include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "framework/gtk/gtk_dialog_state.h"
-#include "framework/posix/signals.h"
+#include "framework/linux/signals.h"
 
 namespace fw::gtk::detail {
 
@@ -101,7 +101,7 @@ void CloseOwnedMessageBoxes(GtkDialogRecord& record) {
 
 gboolean OnTerminationSignal(gint, GIOCondition, gpointer data) {
   auto* record = static_cast<GtkDialogRecord*>(data);
-  if (!posix::TakeTerminationSignal(true)) return G_SOURCE_CONTINUE;
+  if (!linux_saver::TakeTerminationSignal(true)) return G_SOURCE_CONTINUE;
   CloseOwnedMessageBoxes(*record);
   EndModalDialog(record->View.Handle, Id::Cancel);
   record->Terminated = true;
@@ -206,9 +206,9 @@ int RunModalDialog(TDialog& dialog, const char* templateName, WindowHandle owner
   WindowBinding::Bind(dialog, record.View.Handle);
 
   guint signalWatch = 0;
-  if (const int signalFd = posix::TerminationSignalFd(); signalFd >= 0) {
+  if (const int signalFd = linux_saver::TerminationSignalFd(); signalFd >= 0) {
     signalWatch = g_unix_fd_add(signalFd, G_IO_IN, OnTerminationSignal, &record);
-    posix::WatchTerminationSignals();
+    linux_saver::WatchTerminationSignals();
   }
 
   TMessage init{record.View.Handle, Wm::InitDialog, 0, reinterpret_cast<LParam>(&dialog), 0};

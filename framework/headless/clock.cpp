@@ -1,24 +1,33 @@
 // The headless tick clock: a settable 32-bit millisecond count that wraps
-// modulo 2^32, optionally moving on by a fixed step after every read.
+// modulo 2^32, optionally moving on by a fixed step after every read; the
+// idle hook's NothingDueBefore and the priority requests, recorded for
+// tests to read, touching nothing of the test process.
 #include "framework/headless/platform_state.h"
-#include "framework/system.h"
 
-namespace fw {
+namespace fw::headless::detail {
+namespace {
 
 std::uint32_t TickCount() {
-  auto& state = headless::detail::State();
+  auto& state = State();
   const std::uint32_t now = state.Ticks;
   if (state.TickStep != 0) {
     state.Ticks += state.TickStep;  // unsigned: wraps modulo 2^32
-    headless::detail::NoteActivity();
+    NoteActivity();
   }
   return now;
 }
 
 // Nothing sleeps here: the hint is only recorded.
-void NothingDueBefore(std::uint32_t tick) { headless::detail::State().NothingDueLog.push_back(tick); }
+void NothingDueBefore(std::uint32_t tick) { State().NothingDueLog.push_back(tick); }
 
-}  // namespace fw
+void SetProcessIdlePriority() { State().PriorityLog.push_back(PriorityRequest::ProcessIdle); }
+void SetThreadLowestPriority() { State().PriorityLog.push_back(PriorityRequest::ThreadLowest); }
+
+}  // namespace
+
+const backend::ClockOps ClockOps = {TickCount, NothingDueBefore, SetProcessIdlePriority, SetThreadLowestPriority};
+
+}  // namespace fw::headless::detail
 
 namespace fw::headless {
 
@@ -40,5 +49,6 @@ void SetTickAutoAdvance(std::uint32_t millisecondsPerRead) {
 std::uint32_t PeekTickCount() { return detail::State().Ticks; }
 
 std::vector<std::uint32_t> NothingDueBeforeTicks() { return detail::State().NothingDueLog; }
+std::vector<PriorityRequest> PriorityRequests() { return detail::State().PriorityLog; }
 
 }  // namespace fw::headless

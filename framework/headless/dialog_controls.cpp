@@ -47,9 +47,7 @@ RunningDialog* InnermostDialog() {
 
 }  // namespace fw::headless::detail
 
-namespace fw::backend {
-
-using namespace fw::headless::detail;
+namespace fw::headless::detail {
 
 void SetControlText(WindowHandle dialog, int controlId, const char* text) {
   RunningDialog* running = FindRunningDialog(dialog);
@@ -66,7 +64,7 @@ void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) 
   buffer[count] = '\0';
 }
 
-}  // namespace fw::backend
+}  // namespace fw::headless::detail
 
 namespace fw::headless {
 

@@ -22,6 +22,7 @@
 #include "framework/dialog_templates/dialog_units.h"
 #include "framework/headless/dialog_state.h"
 #include "framework/headless/window_registry.h"
+#include "framework/headless/platform_state.h"
 #include "framework/system.h"
 
 namespace fw::headless::detail {
@@ -102,10 +103,8 @@ void RecordResult(std::size_t runIndex, int result) {
 
 }  // namespace fw::headless::detail
 
-namespace fw::backend {
-
-using namespace fw::headless;
-using namespace fw::headless::detail;
+namespace fw::headless::detail {
+namespace {
 
 int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle instance, WindowHandle owner) {
   (void)instance;  // the program has one set of resources
@@ -136,20 +135,20 @@ int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle ins
   const RunningEntry entry(running);
 
   SendToWindow(running.Handle, Wm::InitDialog, 0, reinterpret_cast<LParam>(&dialog));
-  if (!running.Ended) ShowWindowHandle(running.Handle, Sw::ShowNormal);
+  if (!running.Ended) backend::ShowWindowHandle(running.Handle, Sw::ShowNormal);
   while (!running.Ended && IsLiveWindow(running.Handle)) {
     TQueuedMessage msg;
-    if (!PeekAndRemove(msg)) {
-      WaitForMessage();
+    if (!backend::PeekAndRemove(msg)) {
+      backend::WaitForMessage();
       continue;
     }
     if (msg.Message == Wm::Quit) {
-      PostQuit(static_cast<int>(static_cast<std::intptr_t>(msg.wParam)));
+      backend::PostQuit(static_cast<int>(static_cast<std::intptr_t>(msg.wParam)));
       break;
     }
-    if (!HandleDialogKey(running, msg)) Dispatch(msg);
+    if (!HandleDialogKey(running, msg)) backend::Dispatch(msg);
   }
-  DestroyWindowHandle(running.Handle);
+  backend::DestroyWindowHandle(running.Handle);
   RecordResult(runIndex, running.Result);
   return running.Result;
 }
@@ -161,7 +160,24 @@ void EndModalDialog(WindowHandle dialog, int result) {
   running->Ended = true;
   running->Result = result;
   // EndDialog hides the dialog at once; the loop destroys it.
-  ShowWindowHandle(dialog, Sw::Hide);
+  backend::ShowWindowHandle(dialog, Sw::Hide);
 }
 
-}  // namespace fw::backend
+// Every box is answered at once with its OK button.
+int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
+  State().MessageBoxLog.push_back({owner, text ? text : "", caption ? caption : "", flags});
+  return Id::Ok;
+}
+
+}  // namespace
+
+const backend::DialogOps DialogOps = {RunModalDialog, EndModalDialog, SetControlText,
+                                      GetControlText, ShowMessageBox, backend::NoDialogFailed};
+
+}  // namespace fw::headless::detail
+
+namespace fw::headless {
+
+std::vector<MessageBoxRecord> MessageBoxes() { return detail::State().MessageBoxLog; }
+
+}  // namespace fw::headless

@@ -43,4 +43,8 @@ RunningDialog* FindRunningDialog(WindowHandle dialog);
 // The innermost running dialog, or null.
 RunningDialog* InnermostDialog();
 
+// SetDlgItemText and GetDlgItemText on a running dialog's controls.
+void SetControlText(WindowHandle dialog, int controlId, const char* text);
+void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size);
+
 }  // namespace fw::headless::detail

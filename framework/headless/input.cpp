@@ -10,7 +10,6 @@
 
 #include "framework/constants.h"
 #include "framework/headless/platform_state.h"
-#include "framework/system.h"
 
 namespace fw::headless::detail {
 
@@ -38,25 +37,23 @@ const WindowRecord* MouseTarget(TPoint point) {
   return active && active->Visible ? active : nullptr;
 }
 
-}  // namespace
-
-}  // namespace fw::headless::detail
-
-namespace fw {
-
 int ShowMouseCursor(bool show) {
-  int& count = headless::detail::State().CursorCount;
+  int& count = State().CursorCount;
   if (show && count < std::numeric_limits<int>::max()) ++count;
   if (!show && count > std::numeric_limits<int>::min()) --count;
   return count;
 }
 
 bool GetCursorPosition(TPoint& point) {
-  point = headless::detail::State().Cursor;
+  point = State().Cursor;
   return true;
 }
 
-}  // namespace fw
+}  // namespace
+
+const backend::CursorOps CursorOps = {ShowMouseCursor, GetCursorPosition};
+
+}  // namespace fw::headless::detail
 
 namespace fw::headless {
 

@@ -1,32 +1,24 @@
-// The message queue of the headless platform.
-//
-// PeekAndRemove takes, in this order (the order of Windows' own queue):
-//   1. posted messages, first in first out;
-//   2. the quit message, once no posted message is left; it is returned
-//      once, with the code given to PostQuit;
-//   3. queued input, first in first out;
-//   4. WM_PAINT for the topmost visible window with an invalid region. It
-//      is not removed: it comes again until BeginPaint (or default
-//      processing of WM_PAINT) validates the window.
-// When none of these waits, the idle handler runs and PeekAndRemove
-// reports that nothing waits, even if the handler queued something; the
-// next call returns it.
-//
+// The message queue of the headless platform: the queue of every backend
+// with windows of its own (window_rules/queue_ops.h), in Windows' order
+// (posted messages, the quit message, input, then WM_PAINT for the
+// topmost visible window with an invalid region, which comes again until
+// the window is validated), with scripted waits:
+// - when nothing waits, a peek runs the idle handler and reports that
+//   nothing waits, even if the handler queued something; the next peek
+//   returns it;
+// - WaitForMessage returns at once when anything waits. Otherwise the
+//   program would block: the wait handler runs, and if it leaves nothing
+//   to deliver (or there is none), the process aborts with a message, so
+//   that a test that forgets to script its input fails instead of
+//   hanging. The same holds for a loop that polls millions of times while
+//   nothing at all changes.
 // Dispatch delivers to the bound object (no TranslateMessage: WM_KEYDOWN
 // makes no WM_CHAR; queue WM_CHAR yourself). Messages for a destroyed
 // window or for no window are dropped.
-//
-// WaitForMessage returns at once when anything waits. Otherwise the
-// program would block: the wait handler runs, and if it leaves nothing to
-// deliver (or there is none), the process aborts with a message, so that
-// a test that forgets to script its input fails instead of hanging. The
-// same holds for a loop that polls millions of times while nothing at all
-// changes.
 #include <string>
 
-#include "framework/backend.h"
 #include "framework/headless/platform_state.h"
-#include "framework/system.h"
+#include "framework/window_rules/queue_ops.h"
 
 namespace fw::headless::detail {
 
@@ -36,94 +28,65 @@ namespace {
 // program is taken to poll forever.
 constexpr std::uint64_t PollingLimit = std::uint64_t{1} << 22;
 
-WindowRecord* TopmostPaintPending() {
-  WindowRecord* found = nullptr;
-  for (const auto& record : State().Windows) {
-    if (record->Destroyed || !record->Visible || !record->Region.Invalid) continue;
-    if (!found || record->ZOrder > found->ZOrder) found = record.get();
-  }
-  return found;
-}
+using window_rules::Readiness;
+using window_rules::WaitLimit;
 
-bool AnythingWaits() {
-  const PlatformState& state = State();
-  return state.Queue.AnythingWaits() || TopmostPaintPending() != nullptr;
-}
+struct HeadlessQueue {
+  static window_rules::NativeWindows& Native() { return detail::Native(); }
+  static window_rules::MessageOrder& Order() { return State().Queue; }
+
+  // Whatever the scripts give is queued as they give it.
+  static void Gather(Readiness) {}
+
+  static WaitLimit EmptyPeekLimit() { return WaitLimit::ForMilliseconds(0); }
+
+  // An empty peek's wait is the idle handler, WaitMessage's the wait
+  // handler. What the idle handler gives is no input the wait found: it
+  // comes at the next peek.
+  static Readiness WaitForActivity(const WaitLimit& limit) {
+    PlatformState& state = State();
+    if (limit.Of != WaitLimit::Kind::Forever) {
+      if (state.IdleHandler) {
+        const std::function<void()> handler = state.IdleHandler;
+        handler();
+      }
+      if (++State().EmptyPeeksInARow >= PollingLimit) {
+        Fatal("the program polls an empty queue while nothing changes: it would poll forever "
+              "(script input, ticks or quit in an idle handler)");
+      }
+      return {};
+    }
+    ++state.Waits;
+    if (!state.WaitHandler) {
+      Fatal("the program waits for a message and no wait handler is installed: it would block forever");
+    }
+    const std::function<void()> handler = state.WaitHandler;
+    handler();
+    if (!window_rules::AnythingWaits(Native(), Order())) {
+      Fatal("the program waits for a message and the wait handler left nothing to deliver: it would block forever");
+    }
+    return {true, false};
+  }
+
+  // Every PostMessage is logged, also one that fails.
+  static void NotePost(const TQueuedMessage& message) {
+    State().PostedLog.push_back({message.Window, message.Message, message.wParam, message.lParam});
+    if (!message.Window || FindLiveRecord(message.Window)) NoteActivity();
+  }
+
+  static void NoteQuit() {
+    State().QuitWasPosted = true;
+    NoteActivity();
+  }
+};
 
 }  // namespace
 
-void ResetQueue() {
-  State().Queue.Clear();
-}
+const backend::QueueOps QueueOps = window_rules::RuleQueueOps<HeadlessQueue>::Table();
+
+void ResetQueue() { State().Queue.Clear(); }
 
 }  // namespace fw::headless::detail
-
-namespace fw::backend {
-
-using namespace fw::headless::detail;
-
-bool PeekAndRemove(TQueuedMessage& msg) {
-  PlatformState& state = State();
-  if (state.Queue.Take(msg)) return true;
-  if (const WindowRecord* record = TopmostPaintPending()) {
-    msg = {record->Handle, Wm::Paint, 0, 0};
-    return true;
-  }
-  if (state.IdleHandler) {
-    const std::function<void()> handler = state.IdleHandler;
-    handler();
-  }
-  if (++State().EmptyPeeksInARow >= PollingLimit) {
-    Fatal("the program polls an empty queue while nothing changes: it would poll forever "
-          "(script input, ticks or quit in an idle handler)");
-  }
-  return false;
-}
-
-void Dispatch(const TQueuedMessage& msg) {
-  if (!msg.Window) return;
-  SendToWindow(msg.Window, msg.Message, msg.wParam, msg.lParam);
-}
-
-void WaitForMessage() {
-  if (AnythingWaits()) return;
-  PlatformState& state = State();
-  ++state.Waits;
-  if (!state.WaitHandler) {
-    Fatal("the program waits for a message and no wait handler is installed: it would block forever");
-  }
-  const std::function<void()> handler = state.WaitHandler;
-  handler();
-  if (!AnythingWaits()) {
-    Fatal("the program waits for a message and the wait handler left nothing to deliver: it would block forever");
-  }
-}
-
-void PostQuit(int exitCode) {
-  PlatformState& state = State();
-  state.Queue.PostQuit(exitCode);
-  state.QuitWasPosted = true;
-  NoteActivity();
-}
-
-}  // namespace fw::backend
-
-namespace fw {
-
-using namespace fw::headless::detail;
-
-bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-  PlatformState& state = State();
-  state.PostedLog.push_back({window, message, wParam, lParam});
-  // PostMessage with no window posts to the thread; to a destroyed or
-  // unknown window (or the desktop) it fails.
-  if (window && !FindLiveRecord(window)) return false;
-  state.Queue.Post({window, message, wParam, lParam});
-  NoteActivity();
-  return true;
-}
-
-}  // namespace fw
 
 namespace fw::headless {
 

@@ -11,14 +11,12 @@
 // invalidates every window.
 #include <algorithm>
 
-#include "framework/backend.h"
 #include "framework/headless/paint_target.h"
 #include "framework/headless/platform_state.h"
 #include "framework/system.h"
 
-namespace fw {
-
-using namespace fw::headless::detail;
+namespace fw::headless::detail {
+namespace {
 
 bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
   // The log says what was asked: the rectangle given, or the whole client
@@ -32,12 +30,6 @@ bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
   State().InvalidationLog.push_back({window, rect == nullptr, rect ? *rect : whole, erase});
   return window_rules::Invalidate(Native(), window, rect, erase);
 }
-
-}  // namespace fw
-
-namespace fw::backend {
-
-using namespace fw::headless::detail;
 
 DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
   paintRect = {};
@@ -56,7 +48,11 @@ void EndPaint(WindowHandle window, void* state) {
   if (state) CloseWindowDc(static_cast<DcHandle>(state));
 }
 
-}  // namespace fw::backend
+}  // namespace
+
+const backend::PaintOps PaintOps = {InvalidateWindowRect, BeginPaint, EndPaint};
+
+}  // namespace fw::headless::detail
 
 namespace fw::headless {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/backend_table.h"
 #include "framework/headless/headless.h"
 #include "framework/headless/window_registry.h"
 #include "framework/window_rules/message_order.h"
@@ -20,14 +21,12 @@ namespace fw::headless::detail {
 struct WindowRecord : window_rules::WindowRecord {
   InstanceHandle Instance = nullptr;
   DefaultHandler DialogDefault;
-  std::uint64_t ZOrder = 0;  // larger is nearer the top
 };
 
 struct PlatformState {
   // Windows and classes.
   window_rules::WindowTable<WindowRecord> Windows;
   window_rules::WindowClasses Classes;
-  std::uint64_t NextZOrder = 1;
   WindowHandle ActiveWindow = nullptr;
   bool AppActive = false;
 
@@ -87,6 +86,15 @@ TRect ClientRect(const WindowRecord& record);
 
 // The backend's part of the window life cycle (windows.cpp).
 window_rules::NativeWindows& Native();
+
+// The parts of the backend's table, each defined where it is implemented.
+extern const backend::WindowOps WindowOps;              // windows.cpp
+extern const backend::QueueOps QueueOps;                // message_queue.cpp
+extern const backend::PaintOps PaintOps;                // paint.cpp
+extern const backend::CairoImageOps CairoImageOps;      // screen.cpp
+extern const backend::CursorOps CursorOps;              // input.cpp
+extern const backend::DialogOps DialogOps;              // dialog_modal.cpp
+extern const backend::ClockOps ClockOps;                // clock.cpp
 
 // Window management the other parts of the core use.
 void BringToTop(WindowRecord& record);

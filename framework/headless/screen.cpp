@@ -6,6 +6,7 @@
 #include "framework/cairo/window_dc.h"
 #include "framework/headless/headless.h"
 #include "framework/headless/paint_target.h"
+#include "framework/headless/platform_state.h"
 
 namespace fw::headless::detail {
 namespace {
@@ -29,24 +30,22 @@ cairo_surface_t* BlackImage(int width, int height) {
   return image;
 }
 
-}  // namespace
-
-}  // namespace fw::headless::detail
-
 // The headless screen is an image as large as the desktop (1024 x 768
 // until the first ResetDrawing).
-cairo_surface_t* fw::cairo_gdi::ScreenSurface() {
-  cairo_surface_t*& screen = headless::detail::Screen();
-  if (!screen) screen = headless::detail::BlackImage(1024, 768);
+cairo_surface_t* ScreenSurface() {
+  cairo_surface_t*& screen = Screen();
+  if (!screen) screen = BlackImage(1024, 768);
   return screen;
 }
 
 // Bitmaps of the headless platform are plain images.
-cairo_surface_t* fw::cairo_gdi::NewBitmapSurface(int width, int height) {
+cairo_surface_t* NewBitmapSurface(int width, int height) {
   return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
 }
 
-namespace fw::headless::detail {
+}  // namespace
+
+const backend::CairoImageOps CairoImageOps = {ScreenSurface, NewBitmapSurface};
 
 DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect) {
   return cairo_gdi::OpenWindowDc(cairo_gdi::ScreenSurface(), windowScreenRect, clipClientRect);

@@ -23,10 +23,9 @@
 #include <cstdint>
 
 #include "framework/backend.h"
+#include "framework/window_rules/rule_window_ops.h"
 #include "framework/headless/platform_state.h"
 #include "framework/names.h"
-#include "framework/system.h"
-#include "framework/window_rules/default_processing.h"
 
 namespace fw::headless::detail {
 
@@ -89,10 +88,7 @@ class HeadlessWindows final : public window_rules::NativeWindows {
   void Unmap(window_rules::WindowRecord& record) override { LeaveActive(record.Handle); }
   void Activate(WindowHandle window) override { detail::Activate(window); }
 
-  bool Place(window_rules::WindowRecord& record, const TRect&, bool raise) override {
-    if (raise) BringToTop(static_cast<WindowRecord&>(record));
-    return true;
-  }
+  bool Place(window_rules::WindowRecord&, const TRect&, bool) override { return true; }
 
   void DestructionBegins(window_rules::WindowRecord& record) override { LeaveActive(record.Handle); }
 
@@ -111,7 +107,7 @@ window_rules::NativeWindows& Native() {
   return native;
 }
 
-void BringToTop(WindowRecord& record) { record.ZOrder = State().NextZOrder++; }
+void BringToTop(WindowRecord& record) { window_rules::RaiseToTop(record); }
 
 void ValidateWindow(WindowRecord& record) { record.Region.Clear(); }
 
@@ -161,25 +157,15 @@ void ResetWindows() {
 
 }  // namespace fw::headless::detail
 
-namespace fw::backend {
+namespace fw::headless::detail {
+namespace {
 
-using namespace fw::headless::detail;
+struct HeadlessWindowParts {
+  static window_rules::NativeWindows& Native() { return detail::Native(); }
+  static window_rules::WindowClasses& Classes() { return State().Classes; }
+};
 
-bool IsClassRegistered(const std::string& className, InstanceHandle instance) {
-  return State().Classes.Find(className, instance) != nullptr;
-}
-
-bool RegisterWindowClass(const TWindowClass& windowClass) { return State().Classes.Register(windowClass); }
-
-WindowHandle CreateWindowFor(TWindow& window, const std::string& className, InstanceHandle instance) {
-  return window_rules::Create(Native(), State().Classes, window, className, instance);
-}
-
-void DestroyWindowHandle(WindowHandle window) { window_rules::Destroy(Native(), window); }
-
-bool ShowWindowHandle(WindowHandle window, int showCommand) {
-  return window_rules::Show(Native(), window, showCommand);
-}
+using Rules = window_rules::RuleWindowOps<HeadlessWindowParts>;
 
 LResult DefaultWindowProcessing(const TMessage& msg) {
   State().DefaultLog.push_back(msg);
@@ -192,26 +178,17 @@ LResult DefaultWindowProcessing(const TMessage& msg) {
     }
     return result;
   }
-  static constexpr window_rules::WindowActions Actions{DestroyWindowHandle, SendToWindow, ValidateHandle};
-  return window_rules::DefaultProcessing(msg, Actions);
+  return Rules::DefaultWindowProcessing(msg);
 }
-
-}  // namespace fw::backend
-
-namespace fw {
-
-using namespace fw::headless::detail;
-
-WindowHandle DesktopWindow() { return DesktopHandle; }
-
-bool GetWindowRectangle(WindowHandle window, TRect& rect) { return window_rules::GetRect(Native(), window, rect); }
 
 bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
                        std::uint32_t flags) {
   State().WindowPositionLog.push_back({window, insertAfter, x, y, width, height, flags});
-  return window_rules::SetPosition(Native(), window, insertAfter, x, y, width, height, flags);
+  return Rules::SetWindowPosition(window, insertAfter, x, y, width, height, flags);
 }
 
+// The dialog windows this platform makes stand for the system's dialog
+// class; the topmost of that title is found.
 WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {
   if (classAtom != DialogClassAtom) return nullptr;
   const WindowRecord* found = nullptr;
@@ -223,7 +200,19 @@ WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {
   return found ? found->Handle : nullptr;
 }
 
-}  // namespace fw
+constexpr backend::WindowOps HeadlessWindowOps() {
+  backend::WindowOps ops = Rules::Table();
+  ops.DefaultWindowProcessing = DefaultWindowProcessing;
+  ops.SetWindowPosition = SetWindowPosition;
+  ops.FindWindowByAtom = FindWindowByAtom;
+  return ops;
+}
+
+}  // namespace
+
+const backend::WindowOps WindowOps = HeadlessWindowOps();
+
+}  // namespace fw::headless::detail
 
 namespace fw::headless {
 

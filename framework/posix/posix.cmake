@@ -1,5 +1,6 @@
 # The profile functions on a per-user WIN.INI-format file, for the
-# backends of POSIX systems (headless, x11).
+# backends of POSIX systems (headless, x11, wayland): posix::ProfileOps.
+include_guard(GLOBAL)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_GLIB REQUIRED IMPORTED_TARGET GLOBAL glib-2.0)
 

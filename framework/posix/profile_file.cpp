@@ -23,7 +23,7 @@
 
 #include "framework/posix/ini_text.h"
 #include "framework/posix/profile_path.h"
-#include "framework/profile.h"
+#include "framework/posix/profile_ops.h"
 #include "framework/program.h"
 
 namespace fw {
@@ -225,7 +225,9 @@ std::string DefaultText(const char* defaultText) {
 
 }  // namespace
 
-int GetProfileText(const char* section, const char* key, const char* defaultText, char* buffer, int size) {
+namespace {
+
+int ReadProfileText(const char* section, const char* key, const char* defaultText, char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
   std::string result;
   // Without a section or key Windows lists names; that is not offered.
@@ -244,7 +246,7 @@ int GetProfileText(const char* section, const char* key, const char* defaultText
 
 // As WriteProfileString: a null value removes the key, a null key the
 // whole section.
-bool WriteProfileText(const char* section, const char* key, const char* value) {
+bool WriteProfileTextToFile(const char* section, const char* key, const char* value) {
   if (!section) return false;
   const std::string path = posix::ProfilePath();
   if (path.empty()) return false;
@@ -259,9 +261,14 @@ bool WriteProfileText(const char* section, const char* key, const char* value) {
   return ReplaceWhole(target.Path, text, mode, !target.ThroughLink);
 }
 
+}  // namespace
+
 }  // namespace fw
 
 namespace fw::posix {
+
+const backend::ProfileOps ProfileOps = {ReadProfileText, WriteProfileTextToFile};
+
 
 void SetProfilePath(const std::string& path) { fw::ChosenPath() = path; }
 

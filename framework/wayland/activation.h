@@ -12,7 +12,7 @@
 #include <functional>
 #include <set>
 
-#include "framework/input_messages/activation_messages.h"
+#include "framework/linux/activation_messages.h"
 
 namespace fw::wayland {
 

@@ -6,7 +6,7 @@
 
 #include "framework/display/backend_parts.h"
 #include "framework/system.h"
-#include "framework/window_rules/display_windows.h"
+#include "framework/linux/display_windows.h"
 
 namespace fw::wayland {
 namespace {

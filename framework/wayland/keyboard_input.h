@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "framework/input_messages/input_messages.h"
+#include "framework/linux/input_messages.h"
 #include "framework/wayland/activation.h"
 #include "framework/wayland/protocols.h"
 

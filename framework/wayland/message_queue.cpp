@@ -5,7 +5,7 @@
 #include "framework/display/backend_parts.h"
 #include "framework/wayland/message_queue.h"
 
-#include "framework/posix/signals.h"
+#include "framework/linux/signals.h"
 #include "framework/wayland/session.h"
 #include "framework/wayland/windows.h"
 #include "framework/window_rules/message_order.h"
@@ -26,13 +26,13 @@ struct QueueParts {
   static window_rules::MessageOrder& Order() { return TheOrder(); }
 
   // The wait has read and dispatched what the compositor sent.
-  static void Gather(posix::Readiness ready) {
-    posix::WatchTerminationSignals();
+  static void Gather(window_rules::Readiness ready) {
+    linux_saver::WatchTerminationSignals();
     DispatchReceived();
-    if (posix::TakeTerminationSignal(ready.Signal)) window_rules::CloseForTermination(Native(), Order());
+    if (linux_saver::TakeTerminationSignal(ready.Signal)) window_rules::CloseForTermination(Native(), Order());
   }
 
-  static posix::Readiness WaitForActivity(const posix::WaitLimit& limit) { return WaitForCompositor(limit); }
+  static window_rules::Readiness WaitForActivity(const window_rules::WaitLimit& limit) { return WaitForCompositor(limit); }
 
   static int EmptyPeekWaitMs() { return 1; }
 };

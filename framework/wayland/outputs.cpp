@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/monitors/primary_monitor.h"
+#include "framework/linux/primary_monitor.h"
 #include "framework/wayland/protocols.h"
 
 namespace fw::wayland {

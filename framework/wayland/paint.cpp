@@ -5,7 +5,7 @@
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
-#include "framework/window_rules/sink_paint.h"
+#include "framework/linux/sink_paint.h"
 #include "framework/system.h"
 #include "framework/wayland/session.h"
 #include "framework/wayland/windows.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "framework/display/backend_parts.h"
-#include "framework/posix/display_wait.h"
+#include "framework/linux/display_wait.h"
 #include "framework/program.h"
 #include "framework/wayland/message_queue.h"
 
@@ -136,14 +136,14 @@ void DispatchReceived() {
   if (Current->Surfaces) Current->Surfaces->Settle();
 }
 
-posix::Readiness WaitForCompositor(const posix::WaitLimit& limit) {
-  if (!Current) return posix::WaitOnDisplay(-1, limit);
+window_rules::Readiness WaitForCompositor(const window_rules::WaitLimit& limit) {
+  if (!Current) return linux_saver::WaitOnDisplay(-1, limit);
   Connection& link = Current->Link;
   bool dispatched = false;
   if (!link.BeginWait(dispatched)) Lost("the connection to the Wayland compositor was lost");
   // What was dispatched may have queued input: look, but do not sleep.
-  const posix::Readiness ready =
-      posix::WaitOnDisplay(link.Fd(), dispatched ? posix::WaitLimit::ForMilliseconds(0) : limit);
+  const window_rules::Readiness ready =
+      linux_saver::WaitOnDisplay(link.Fd(), dispatched ? window_rules::WaitLimit::ForMilliseconds(0) : limit);
   if (!link.EndWait(ready.Display)) Lost("the connection to the Wayland compositor was lost");
   if (Current->Surfaces) Current->Surfaces->Settle();
   return ready;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "framework/posix/display_wait.h"
+#include "framework/linux/display_wait.h"
 #include "framework/types.h"
 #include "framework/wayland/activation.h"
 #include "framework/wayland/connection.h"
@@ -37,6 +37,6 @@ void DispatchReceived();
 // Sends what is unsent and sleeps until the compositor sends something
 // (which is then read and dispatched) or the termination-signal pipe is
 // readable, within limit; says which was readable.
-posix::Readiness WaitForCompositor(const posix::WaitLimit& limit);
+window_rules::Readiness WaitForCompositor(const window_rules::WaitLimit& limit);
 
 }  // namespace fw::wayland

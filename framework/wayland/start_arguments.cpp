@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "framework/display/backend_parts.h"
-#include "framework/posix/start_options.h"
+#include "framework/linux/start_options.h"
 
 namespace fw::wayland {
 
-posix::StartArguments ReadArguments(const std::vector<std::string>& arguments) {
-  const posix::StartOptions options = posix::ReadStartOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
-  posix::StartArguments read = options;
+linux_saver::StartArguments ReadArguments(const std::vector<std::string>& arguments) {
+  const linux_saver::StartOptions options = linux_saver::ReadStartOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"));
+  linux_saver::StartArguments read = options;
   if (read.Error.empty() && options.Host) read.Error = options.Host->Source + ": a host's window is an X window";
   return read;
 }

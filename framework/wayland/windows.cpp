@@ -10,7 +10,7 @@
 #include "framework/system.h"
 #include "framework/wayland/message_queue.h"
 #include "framework/wayland/session.h"
-#include "framework/window_rules/display_windows.h"
+#include "framework/linux/display_windows.h"
 #include "framework/window_rules/rule_window_ops.h"
 
 namespace fw::wayland {

@@ -4,7 +4,7 @@
 // saver mode; the settings dialog is GTK's own) have no surface.
 #pragma once
 
-#include "framework/cairo/client_image.h"
+#include "framework/linux/client_image.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/window_rules/window_table.h"
 

@@ -1,5 +1,5 @@
 // Modal dialogs on the real dialog manager (DialogBoxParamA, EndDialog,
-// SetDlgItemTextA, GetDlgItemTextA).
+// SetDlgItemTextA, GetDlgItemTextA), and message boxes.
 //
 // The dialog procedure binds the dialog's window to its framework object
 // at WM_INITDIALOG, whose parameter is the object, and from then on hands
@@ -8,7 +8,9 @@
 // dialog manager does its own default; any other message is handled, and
 // its result goes back the way the dialog manager reads it. The messages
 // before WM_INITDIALOG (WM_SETFONT) are left to the dialog manager.
-#include "framework/backend.h"
+#include <string>
+
+#include "framework/win32/backend_parts.h"
 #include "framework/dialog.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"
@@ -55,14 +57,6 @@ INT_PTR CALLBACK DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
   return TRUE;
 }
 
-}  // namespace
-
-}  // namespace fw::win32
-
-namespace fw::backend {
-
-using namespace fw::win32;
-
 int RunModalDialog(TDialog& dialog, const char* templateName, InstanceHandle instance, WindowHandle owner) {
   const HINSTANCE module = instance ? ToHinstance(instance) : GetModuleHandleA(nullptr);
   const INT_PTR result =
@@ -82,4 +76,33 @@ void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size) 
   if (GetDlgItemTextA(ToHwnd(dialog), controlId, buffer, size) == 0) buffer[0] = '\0';
 }
 
-}  // namespace fw::backend
+// A UTF-8 text as UTF-16; false when it is not valid UTF-8.
+bool Utf8ToWide(const char* text, std::wstring& wide) {
+  wide.clear();
+  if (!text || !*text) return true;
+  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+  if (size <= 0) return false;
+  wide.resize(static_cast<std::size_t>(size));
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.data(), size);
+  wide.resize(static_cast<std::size_t>(size) - 1);
+  return true;
+}
+
+// The program's texts are UTF-8 and shown as such whatever the ANSI code
+// page; a text that is not UTF-8 goes to the ANSI box as it is.
+int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, std::uint32_t flags) {
+  std::wstring wideText;
+  std::wstring wideCaption;
+  if (Utf8ToWide(text, wideText) && Utf8ToWide(caption, wideCaption)) {
+    return MessageBoxW(ToHwnd(owner), text ? wideText.c_str() : nullptr, caption ? wideCaption.c_str() : nullptr,
+                       flags);
+  }
+  return MessageBoxA(ToHwnd(owner), text, caption, flags);
+}
+
+}  // namespace
+
+const backend::DialogOps DialogOps = {RunModalDialog, EndModalDialog, SetControlText,
+                                      GetControlText, ShowMessageBox, backend::NoDialogFailed};
+
+}  // namespace fw::win32

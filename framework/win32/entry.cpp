@@ -1,15 +1,13 @@
-// The process entry of a Windows GUI program: record what it was started
-// with, then run the program's entry.
-#include <cstdlib>
-
-#include "framework/constants.h"
+// The process entry of a Windows GUI program: the backend's process with
+// the program's entry.
+#include "framework/backend_table.h"
 #include "framework/startup.h"
 #include "framework/win32/win32_api.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
+  (void)instance;          // the same as the process's module, which the process records
   (void)previousInstance;
-  (void)commandLine;  // the whole command line is taken below, program name included
+  (void)commandLine;  // the whole command line is taken, program name included
   (void)showCommand;  // the saver window is shown as the system's default
-  fw::RecordStartup(fw::win32::FromHinstance(instance), fw::Sw::ShowDefault, fw::StripProgramName(GetCommandLineA()));
-  return fw::RunSaverMain(__argc, __argv);
+  return fw::backend::CurrentBackend().RunProcess(__argc, __argv, SaverMain);
 }

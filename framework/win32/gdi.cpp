@@ -1,15 +1,12 @@
 // GDI objects, device contexts and drawing.
 #include <vector>
 
-#include "framework/backend.h"
+#include "framework/win32/backend_parts.h"
 #include "framework/win32/win32_api.h"
 
-namespace fw::backend {
+namespace fw::win32 {
+namespace {
 
-using win32::FromGdiObject;
-using win32::FromHdc;
-using win32::ToGdiObject;
-using win32::ToHdc;
 
 GdiHandle CreatePen(int style, int width, ColorRef color) { return FromGdiObject(::CreatePen(style, width, color)); }
 
@@ -51,4 +48,12 @@ bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle 
   return BitBlt(ToHdc(dest), x, y, width, height, ToHdc(source), sourceX, sourceY, rop) != 0;
 }
 
-}  // namespace fw::backend
+}  // namespace
+
+const backend::GdiOps GdiOps = {
+    CreatePen,     CreateSolidBrush, CreateCompatibleBitmap,   GetStockNullBrush, DeleteGdiObject,
+    SelectGdiObject, CreateScreenCompatibleDc, DeleteDc, GetScreenDc, ReleaseScreenDc,
+    DrawRectangle, DrawPolygon,      BlockTransfer,
+};
+
+}  // namespace fw::win32

@@ -1,10 +1,9 @@
 // The message loop's primitives on the thread's real queue.
-#include "framework/backend.h"
+#include "framework/win32/backend_parts.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"
 
-namespace fw::backend {
-
+namespace fw::win32 {
 namespace {
 
 // The message PeekAndRemove took last, so that Dispatch hands on the very
@@ -12,7 +11,7 @@ namespace {
 MSG LastRemoved{};
 
 bool IsLastRemoved(const TQueuedMessage& msg) {
-  return win32::FromHwnd(LastRemoved.hwnd) == msg.Window && LastRemoved.message == msg.Message &&
+  return FromHwnd(LastRemoved.hwnd) == msg.Window && LastRemoved.message == msg.Message &&
          LastRemoved.wParam == msg.wParam && LastRemoved.lParam == msg.lParam;
 }
 
@@ -22,10 +21,10 @@ bool PeekAndRemove(TQueuedMessage& msg) {
   MSG record{};
   const bool removed = PeekMessageA(&record, nullptr, 0, 0, PM_REMOVE) != 0;
   // PeekMessage delivers messages sent from other threads on its way.
-  win32::RethrowPendingException();
+  RethrowPendingException();
   if (!removed) return false;
   LastRemoved = record;
-  msg = {win32::FromHwnd(record.hwnd), record.message, record.wParam, record.lParam};
+  msg = {FromHwnd(record.hwnd), record.message, record.wParam, record.lParam};
   return true;
 }
 
@@ -34,21 +33,29 @@ void Dispatch(const TQueuedMessage& msg) {
   if (IsLastRemoved(msg)) {
     record = LastRemoved;
   } else {
-    record.hwnd = win32::ToHwnd(msg.Window);
+    record.hwnd = ToHwnd(msg.Window);
     record.message = msg.Message;
     record.wParam = msg.wParam;
     record.lParam = msg.lParam;
   }
   TranslateMessage(&record);
   DispatchMessageA(&record);
-  win32::RethrowPendingException();
+  RethrowPendingException();
 }
 
 void WaitForMessage() {
   WaitMessage();
-  win32::RethrowPendingException();
+  RethrowPendingException();
 }
 
 void PostQuit(int exitCode) { PostQuitMessage(exitCode); }
 
-}  // namespace fw::backend
+bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
+  return PostMessageA(ToHwnd(window), message, wParam, lParam) != 0;
+}
+
+}  // namespace
+
+const backend::QueueOps QueueOps = {PeekAndRemove, Dispatch, WaitForMessage, PostQuit, PostWindowMessage};
+
+}  // namespace fw::win32

@@ -1,9 +1,8 @@
 // The user's WIN.INI through the system's profile calls.
-#include "framework/profile.h"
+#include "framework/win32/backend_parts.h"
 
-#include "framework/win32/win32_api.h"
-
-namespace fw {
+namespace fw::win32 {
+namespace {
 
 int GetProfileText(const char* section, const char* key, const char* defaultText, char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
@@ -14,4 +13,8 @@ bool WriteProfileText(const char* section, const char* key, const char* value) {
   return WriteProfileStringA(section, key, value) != 0;
 }
 
-}  // namespace fw
+}  // namespace
+
+const backend::ProfileOps ProfileOps = {GetProfileText, WriteProfileText};
+
+}  // namespace fw::win32

@@ -1,18 +1,11 @@
 // Window classes, window creation and destruction, and the window
 // procedure that hands every message to the framework object.
-#include "framework/backend.h"
+#include "framework/win32/backend_parts.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"
 
-namespace fw::backend {
-
+namespace fw::win32 {
 namespace {
-
-using win32::BindWindow;
-using win32::BoundWindow;
-using win32::ClassInstance;
-using win32::FromHwnd;
-using win32::ToHwnd;
 
 // The object whose window CreateWindowEx is making: the first message for
 // a handle that nothing is bound to yet belongs to it (for a top-level
@@ -39,8 +32,6 @@ HICON ClassIconHandle(ClassIcon icon) {
 HCURSOR ClassCursorHandle(ClassCursor cursor) {
   return cursor == ClassCursor::Arrow ? LoadCursorA(nullptr, IDC_ARROW) : nullptr;
 }
-
-}  // namespace
 
 bool IsClassRegistered(const std::string& className, InstanceHandle instance) {
   WNDCLASSA record{};
@@ -104,4 +95,28 @@ LResult DefaultWindowProcessing(const TMessage& msg) {
   return DefWindowProcA(handle, msg.Message, msg.wParam, msg.lParam);
 }
 
-}  // namespace fw::backend
+WindowHandle DesktopWindow() { return FromHwnd(GetDesktopWindow()); }
+
+bool GetWindowRectangle(WindowHandle window, TRect& rect) {
+  RECT area{};
+  if (!GetWindowRect(ToHwnd(window), &area)) return false;
+  rect = {area.left, area.top, area.right, area.bottom};
+  return true;
+}
+
+bool SetWindowPosition(WindowHandle window, WindowHandle insertAfter, int x, int y, int width, int height,
+                       std::uint32_t flags) {
+  return SetWindowPos(ToHwnd(window), ToHwnd(insertAfter), x, y, width, height, flags) != 0;
+}
+
+WindowHandle FindWindowByAtom(std::uint16_t classAtom, const char* title) {
+  return FromHwnd(FindWindowA(MAKEINTATOM(classAtom), title));
+}
+
+}  // namespace
+
+const backend::WindowOps WindowOps = {IsClassRegistered, RegisterWindowClass, CreateWindowFor,    DestroyWindowHandle,
+                                      ShowWindowHandle,  DefaultWindowProcessing, DesktopWindow, GetWindowRectangle,
+                                      SetWindowPosition, FindWindowByAtom};
+
+}  // namespace fw::win32

@@ -1,45 +1,46 @@
-// The queue operations of a display backend whose windows follow the rules
-// of this folder (x11, wayland): PeekMessage, DispatchMessage,
+// The queue operations of a backend whose windows follow the rules of
+// this folder (headless, x11, wayland): PeekMessage, DispatchMessage,
 // WaitMessage, PostQuitMessage and PostMessage over the backend's message
-// order, reading its display as it says:
-//   Backend::Native()               its window_rules::NativeWindows
-//   Backend::Order()                its window_rules::MessageOrder
-//   Backend::Gather(ready)          takes what the display has sent without
-//                                   waiting and serves a termination signal:
-//                                   what is read already, and the connection
-//                                   and the signal pipe as far as a wait
-//                                   found them readable (ready)
-//   Backend::WaitForActivity(limit) sends what is unsent and sleeps until
-//                                   the display or the signal pipe has
-//                                   something, or the limit comes; returns
-//                                   what was readable
-//   Backend::EmptyPeekWaitMs()      how long an empty peek gives the
-//                                   processor away when the idle hook said
-//                                   nothing of when it is next due
+// order, reading what the backend gathers as it says:
+//   Backend::Native()               its NativeWindows
+//   Backend::Order()                its MessageOrder
+//   Backend::Gather(ready)          takes what the window system has sent
+//                                   without waiting, and serves a
+//                                   termination request: what is read
+//                                   already, and what a wait found ready
+//   Backend::WaitForActivity(limit) sends what is unsent and waits until
+//                                   something is ready or the limit comes;
+//                                   says what was ready
+//   Backend::EmptyPeekLimit()       how long an empty peek waits: until the
+//                                   idle hook is next due (NothingDueBefore)
+//                                   or a moment
+// and, where the backend keeps a record of them:
+//   Backend::NotePost(message)      a PostMessage, whether it succeeds
+//   Backend::NoteQuit()             a PostQuitMessage
 #pragma once
 
 #include <cstdint>
 
 #include "framework/backend.h"
-#include "framework/display/display_backend.h"
-#include "framework/posix/display_wait.h"
+#include "framework/backend_table.h"
 #include "framework/window_rules/queue_service.h"
+#include "framework/window_rules/wait.h"
 
 namespace fw::window_rules {
 
 template <class Backend>
-struct DisplayQueueOps {
+struct RuleQueueOps {
   static bool PeekAndRemove(TQueuedMessage& msg) {
     Backend::Gather({});
     if (TakeNext(Backend::Native(), Backend::Order(), msg)) return true;
-    // Nothing waits: sleep until the idle hook has something to do, or
-    // for a moment when it did not say, unless input or a signal comes
-    // first. Between frames the loop so sleeps instead of spinning.
-    std::uint32_t tick = 0;
-    const posix::WaitLimit limit = posix::TakeWakeHint(tick)
-                                       ? posix::WaitLimit::Until(tick)
-                                       : posix::WaitLimit::ForMilliseconds(Backend::EmptyPeekWaitMs());
-    Backend::Gather(Backend::WaitForActivity(limit));
+    // Nothing waits: wait until the idle hook has something to do, or for
+    // a moment, unless input or a signal comes first; between frames the
+    // loop so sleeps instead of spinning. A wait that found nothing ready
+    // brought nothing: the peek says so, and the idle hook runs before
+    // the queue is looked at again.
+    const Readiness ready = Backend::WaitForActivity(Backend::EmptyPeekLimit());
+    if (!ready.Any()) return false;
+    Backend::Gather(ready);
     return TakeNext(Backend::Native(), Backend::Order(), msg);
   }
 
@@ -48,23 +49,30 @@ struct DisplayQueueOps {
   }
 
   static void WaitForMessage() {
-    posix::Readiness ready;
+    Readiness ready;
     for (;;) {
       Backend::Gather(ready);
       if (AnythingWaits(Backend::Native(), Backend::Order())) return;
-      ready = Backend::WaitForActivity(posix::WaitLimit::Forever());
+      ready = Backend::WaitForActivity(WaitLimit::Forever());
     }
   }
 
-  static void PostQuit(int exitCode) { Backend::Order().PostQuit(exitCode); }
+  static void PostQuit(int exitCode) {
+    if constexpr (requires { Backend::NoteQuit(); }) Backend::NoteQuit();
+    Backend::Order().PostQuit(exitCode);
+  }
 
+  // No window posts to the thread; a window that is gone (or the desktop)
+  // takes nothing.
   static bool PostWindowMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
-    if (!Backend::Native().FindLive(window)) return false;
-    Backend::Order().Post({window, message, wParam, lParam});
+    const TQueuedMessage posted{window, message, wParam, lParam};
+    if constexpr (requires { Backend::NotePost(posted); }) Backend::NotePost(posted);
+    if (window && !Backend::Native().FindLive(window)) return false;
+    Backend::Order().Post(posted);
     return true;
   }
 
-  static constexpr display::QueueOps Table() {
+  static constexpr backend::QueueOps Table() {
     return {PeekAndRemove, Dispatch, WaitForMessage, PostQuit, PostWindowMessage};
   }
 };

@@ -5,18 +5,21 @@
 namespace fw::window_rules {
 namespace {
 
-WindowRecord* FirstInvalid(NativeWindows& native) {
+// Windows paints the topmost window first.
+WindowRecord* TopmostInvalid(NativeWindows& native) {
+  WindowRecord* found = nullptr;
   for (WindowRecord* record : native.LiveWindows()) {
-    if (record->Visible && record->Region.Invalid) return record;
+    if (!record->Visible || !record->Region.Invalid) continue;
+    if (!found || record->ZOrder > found->ZOrder) found = record;
   }
-  return nullptr;
+  return found;
 }
 
 }  // namespace
 
 bool TakeNext(NativeWindows& native, MessageOrder& order, TQueuedMessage& message) {
   if (order.Take(message)) return true;
-  if (WindowRecord* invalid = FirstInvalid(native)) {
+  if (WindowRecord* invalid = TopmostInvalid(native)) {
     message = {invalid->Handle, Wm::Paint, 0, 0};
     return true;
   }
@@ -24,7 +27,7 @@ bool TakeNext(NativeWindows& native, MessageOrder& order, TQueuedMessage& messag
 }
 
 bool AnythingWaits(NativeWindows& native, MessageOrder& order) {
-  return order.AnythingWaits() || FirstInvalid(native) != nullptr;
+  return order.AnythingWaits() || TopmostInvalid(native) != nullptr;
 }
 
 void DispatchQueued(NativeWindows& native, const TQueuedMessage& queued, LResult (*defaultProcessing)(const TMessage&)) {

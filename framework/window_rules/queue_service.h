@@ -10,7 +10,7 @@
 
 namespace fw::window_rules {
 
-// The next message: posted, quit, input, then WM_PAINT for the first
+// The next message: posted, quit, input, then WM_PAINT for the topmost
 // visible window with an invalid region; false when nothing waits.
 bool TakeNext(NativeWindows& native, MessageOrder& order, TQueuedMessage& message);
 bool AnythingWaits(NativeWindows& native, MessageOrder& order);

@@ -1,6 +1,7 @@
-// The display operations of a backend whose windows follow the rules of
-// this folder (x11, wayland): each one the rule applied to the backend's
-// table of windows and its classes, so that a backend names only those.
+// The window operations of a backend whose windows follow the rules of
+// this folder (headless, x11, wayland): each one the rule applied to the
+// backend's table of windows and its classes, so that a backend names
+// only those.
 //   Backend::Native()   its window_rules::NativeWindows
 //   Backend::Classes()  its window_rules::WindowClasses
 #pragma once
@@ -9,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/display/display_backend.h"
+#include "framework/backend_table.h"
 #include "framework/window_rules/default_processing.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/window_rules/window_table.h"
@@ -23,7 +24,9 @@ Record& AddRecordTo(WindowTable<Record>& table) {
   auto record = std::make_unique<Record>();
   record->Handle = reinterpret_cast<WindowHandle>(next);
   next += 0x10;
-  return table.Add(std::move(record));
+  Record& added = table.Add(std::move(record));
+  RaiseToTop(added);
+  return added;
 }
 
 // CW_USEDEFAULT places at the origin and sizes at a quarter of the desktop.
@@ -69,11 +72,8 @@ struct RuleWindowOps {
   // No dialog-class window titled "Desktop" exists to own the settings
   // dialog: it runs unowned, as on a Windows desktop without one.
   static WindowHandle FindWindowByAtom(std::uint16_t, const char*) { return nullptr; }
-  static bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
-    return Invalidate(Backend::Native(), window, rect, erase);
-  }
 
-  static constexpr display::WindowOps Table() {
+  static constexpr backend::WindowOps Table() {
     return {IsClassRegistered, RegisterWindowClass, CreateWindowFor,    DestroyWindowHandle, ShowWindowHandle,
             DefaultWindowProcessing, DesktopWindow, GetWindowRectangle, SetWindowPosition, FindWindowByAtom};
   }

@@ -149,6 +149,7 @@ bool SetPosition(NativeWindows& native, WindowHandle window, WindowHandle insert
                             size ? height : static_cast<std::int32_t>(old.Height()));
   const bool raise = !(flags & Swp::NoZOrder) && insertAfter == nullptr;
   if (!native.Place(*record, rect, raise)) return true;
+  if (raise) RaiseToTop(*record);
   NoteNewRect(native, *record, rect);
   return true;
 }

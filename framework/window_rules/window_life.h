@@ -1,5 +1,5 @@
 // A window's life as Windows' window manager leads it, for the backends
-// that keep windows of their own (headless, x11): creation with its
+// that keep windows of their own (headless, x11, wayland): creation with its
 // messages, destruction, showing, moving and sizing, sending, invalidation
 // and the paint area. Each step that the window system does natively
 // (make, map, place, destroy the native window) is a hook of

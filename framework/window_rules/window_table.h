@@ -1,5 +1,5 @@
 // What Windows' window manager keeps of every window, for the backends
-// that keep windows of their own (headless, x11): the record and the
+// that keep windows of their own (headless, x11, wayland): the record and the
 // table of records.
 #pragma once
 
@@ -42,6 +42,7 @@ struct WindowRecord : WindowFacts {
   TWindow* Object = nullptr;  // the bound object; null before binding and after WM_NCDESTROY
   bool BeingDestroyed = false;
   InvalidRegion Region;
+  std::uint64_t ZOrder = 0;  // larger is nearer the top (RaiseToTop)
 
   // No frame: the client area is the whole window, in client coordinates.
   TRect ClientRect() const {
@@ -49,6 +50,13 @@ struct WindowRecord : WindowFacts {
   }
   bool TopLevel() const { return !(Style & Ws::Child); }
 };
+
+// Puts the window above every other: the newest window, one shown or one
+// raised is on top.
+inline void RaiseToTop(WindowRecord& record) {
+  static std::uint64_t nextOnTop = 1;
+  record.ZOrder = nextOnTop++;
+}
 
 // Every window made, in creation order; destroyed ones stay (as
 // Destroyed) so that a stale handle names nothing live.
@@ -72,15 +80,6 @@ class WindowTable {
   Record* FindLive(WindowHandle window) const {
     Record* record = Find(window);
     return record && !record->Destroyed ? record : nullptr;
-  }
-  // The live windows a window owns or is the parent of, youngest first:
-  // they are destroyed before it.
-  std::vector<WindowHandle> LiveOwnedBy(WindowHandle owner) const {
-    std::vector<WindowHandle> owned;
-    for (auto it = Table.rbegin(); it != Table.rend(); ++it) {
-      if ((*it)->Owner == owner && !(*it)->Destroyed) owned.push_back((*it)->Handle);
-    }
-    return owned;
   }
   // Every live record, in creation order.
   std::vector<WindowRecord*> LiveRecords() const {

@@ -7,7 +7,7 @@
 // screen of one monitor, both are the same and the desktop is the screen.
 #pragma once
 
-#include "framework/monitors/screen_layout.h"
+#include "framework/linux/screen_layout.h"
 
 namespace fw::x11 {
 

@@ -19,8 +19,8 @@
 #include "framework/x11/event_translation.h"
 
 #include "framework/constants.h"
-#include "framework/input_messages/activation_messages.h"
-#include "framework/input_messages/input_messages.h"
+#include "framework/linux/activation_messages.h"
+#include "framework/linux/input_messages.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
 #include "framework/x11/message_queue.h"

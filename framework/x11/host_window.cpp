@@ -10,16 +10,16 @@ namespace {
 
 unsigned long Host = 0;
 
-std::string Named(const posix::HostWindowRequest& request) { return request.Source + " \"" + request.Text + "\""; }
+std::string Named(const linux_saver::HostWindowRequest& request) { return request.Source + " \"" + request.Text + "\""; }
 
 }  // namespace
 
-bool UseHostWindow(const posix::HostWindowRequest& request, std::string& error) {
+bool UseHostWindow(const linux_saver::HostWindowRequest& request, std::string& error) {
   if (request.OnRoot) {
     Host = Root();
     return true;
   }
-  const std::optional<unsigned long> id = posix::ParseWindowId(request.Text);
+  const std::optional<unsigned long> id = linux_saver::ParseWindowId(request.Text);
   if (!id) {
     error = Named(request) + " is not a window id";
     return false;

@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "framework/posix/start_options.h"
+#include "framework/linux/start_options.h"
 
 namespace fw::x11 {
 
 // Checks the request against the server and makes its window the host
 // window; false with a one-line message (naming the variable or option
 // and the value) when it is not a window id or names no window.
-bool UseHostWindow(const posix::HostWindowRequest& request, std::string& error);
+bool UseHostWindow(const linux_saver::HostWindowRequest& request, std::string& error);
 // The host window, or 0 outside embedded mode.
 unsigned long HostWindow();
 // The saver is done with the host's window. The root window has no host

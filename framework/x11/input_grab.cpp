@@ -2,7 +2,7 @@
 
 #include <time.h>
 
-#include "framework/window_rules/display_windows.h"
+#include "framework/linux/display_windows.h"
 #include "framework/x11/display.h"
 #include "framework/x11/xlib.h"
 

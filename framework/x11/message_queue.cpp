@@ -9,8 +9,8 @@
 #include "framework/window_rules/queue_service.h"
 #include "framework/x11/display.h"
 #include "framework/x11/event_translation.h"
-#include "framework/posix/display_wait.h"
-#include "framework/posix/signals.h"
+#include "framework/linux/display_wait.h"
+#include "framework/linux/signals.h"
 #include "framework/x11/window_registry.h"
 #include "framework/x11/xlib.h"
 
@@ -33,13 +33,13 @@ struct QueueParts {
   static window_rules::NativeWindows& Native() { return x11::Native(); }
   static window_rules::MessageOrder& Order() { return TheQueue().Order; }
 
-  static void Gather(posix::Readiness ready) {
-    posix::WatchTerminationSignals();
-    if (posix::TakeTerminationSignal(ready.Signal)) window_rules::CloseForTermination(Native(), Order());
+  static void Gather(window_rules::Readiness ready) {
+    linux_saver::WatchTerminationSignals();
+    if (linux_saver::TakeTerminationSignal(ready.Signal)) window_rules::CloseForTermination(Native(), Order());
     if (IsConnected()) ReadEvents(ready.Display);
   }
 
-  static posix::Readiness WaitForActivity(const posix::WaitLimit& limit) {
+  static window_rules::Readiness WaitForActivity(const window_rules::WaitLimit& limit) {
     int fd = -1;
     if (IsConnected()) {
       SendRequests();
@@ -47,7 +47,7 @@ struct QueueParts {
       if (XEventsQueued(Connection(), QueuedAlready) > 0) return {};
       fd = ConnectionFd();
     }
-    return posix::WaitOnDisplay(fd, limit);
+    return linux_saver::WaitOnDisplay(fd, limit);
   }
 
   // XFlush also moves into Xlib's queue what XCB read while it sent (a

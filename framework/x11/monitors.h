@@ -4,7 +4,7 @@
 // Without RandR 1.5 the screen is one monitor.
 #pragma once
 
-#include "framework/monitors/screen_layout.h"
+#include "framework/linux/screen_layout.h"
 
 union _XEvent;
 typedef union _XEvent XEvent;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/cairo/client_image.h"
+#include "framework/linux/client_image.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/window_rules/window_table.h"
 

@@ -18,7 +18,7 @@
 #include "framework/constants.h"
 #include "framework/program.h"
 #include "framework/system.h"
-#include "framework/window_rules/display_windows.h"
+#include "framework/linux/display_windows.h"
 #include "framework/window_rules/rule_window_ops.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"

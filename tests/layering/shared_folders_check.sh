@@ -10,7 +10,7 @@ trap 'rm -rf "$tree"' EXIT
 
 mkdir -p "$tree"/framework/{x11,wayland,posix,gtk}
 touch "$tree"/framework/x11/CMakeLists.txt "$tree"/framework/wayland/CMakeLists.txt
-printf '#include "framework/posix/signals.h"\n' >"$tree/framework/gtk/loader.cpp"
+printf '#include "framework/linux/signals.h"\n' >"$tree/framework/gtk/loader.cpp"
 printf '#include "framework/types.h"\n' >"$tree/framework/window.cpp"
 bash "$check" "$tree" >/dev/null || { echo "FAIL: a clean tree was refused"; exit 1; }
 

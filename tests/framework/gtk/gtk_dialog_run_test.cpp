@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/posix/signals.h"
+#include "framework/linux/signals.h"
 #include "tests/framework/gtk/gtk_dialog_fixture.h"
 
 namespace {
@@ -67,7 +67,7 @@ void Close(const GtkDialogTest::View& view, Close how, GtkWidget* ok, GtkWidget*
 
 TEST_P(GtkDialogCloseTest, StoresWhatWasTypedOnlyWhenConfirmed) {
   const CloseCase& c = GetParam();
-  fw::posix::InstallTerminationSignals();
+  fw::linux_saver::InstallTerminationSignals();
   WriteProfile(StoredProfile);
   const std::string before = ReadProfile();
   const int result = RunDialog([&c](const View& view) {

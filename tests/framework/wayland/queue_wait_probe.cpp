@@ -19,7 +19,7 @@
 #include "framework/backend.h"
 #include "framework/display/display_backend.h"
 #include "framework/gdi.h"
-#include "framework/posix/signals.h"
+#include "framework/linux/signals.h"
 #include "framework/startup.h"
 #include "framework/system.h"
 #include "saver/scrnsav_window.h"
@@ -115,7 +115,7 @@ class TProbeApp : public fw::TApplication {
 }  // namespace
 
 int main() {
-  fw::posix::InstallTerminationSignals();
+  fw::linux_saver::InstallTerminationSignals();
   const fw::display::DisplayBackend* wayland = fw::display::FindDisplay("wayland");
   if (!wayland) return 1;
   fw::display::UseDisplay(*wayland);

@@ -27,7 +27,7 @@
 #include "framework/system.h"
 #include "framework/x11/display.h"
 #include "framework/x11/message_queue.h"
-#include "framework/posix/signals.h"
+#include "framework/linux/signals.h"
 #include "saver/scrnsav_window.h"
 #include "tests/framework/x11/x11_test_support.h"
 
@@ -144,7 +144,7 @@ class QueueWakeTest : public x11test::BackendTest, public ::testing::WithParamIn
 constexpr int LongWaitMs = 5000;
 
 TEST_P(QueueWakeTest, WhatArrivesDuringALongWaitIsReturnedAtOnce) {
-  fw::posix::InstallTerminationSignals();
+  fw::linux_saver::InstallTerminationSignals();
   TWatcher watcher;
   watcher.MovePointer(700, 500);
   std::atomic<bool> sent{false};
@@ -264,7 +264,7 @@ const THintWakeCase HintWakeCases[] = {
 class QueueHintWakeTest : public x11test::BackendTest, public ::testing::WithParamInterface<THintWakeCase> {};
 
 TEST_P(QueueHintWakeTest, WhatArrivesWhileTheTickIsAheadIsReturnedAtOnce) {
-  fw::posix::InstallTerminationSignals();
+  fw::linux_saver::InstallTerminationSignals();
   TWatcher watcher;
   watcher.MovePointer(700, 500);
   std::atomic<bool> sent{false};

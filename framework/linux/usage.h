@@ -1,0 +1,18 @@
+// What "--help" and "--version" print: the program's name, summary and
+// settings options (framework/program.h) and the display backend's own
+// options for its hosts.
+#pragma once
+
+#include <string>
+
+namespace fw::linux_saver {
+
+struct HostOptionsUsage {
+  const char* Synopsis;  // e.g. "[--root | --window-id ID]"
+  const char* Lines;     // an option a line, each "  -option ARG   what it does\n"
+};
+
+std::string UsageText(const HostOptionsUsage& host);
+std::string VersionText();
+
+}  // namespace fw::linux_saver

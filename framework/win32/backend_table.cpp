@@ -1,0 +1,24 @@
+// The Win32 backend's table: USER, GDI and KERNEL themselves. Its process
+// records the module and the command line as Windows gives them and runs
+// the program.
+#include "framework/startup.h"
+#include "framework/win32/backend_parts.h"
+
+namespace fw::win32 {
+namespace {
+
+int RunProcess(int argc, char** argv, backend::ProgramEntry entry) {
+  // The whole command line, program name included, is the system's.
+  RecordStartup(FromHinstance(GetModuleHandleA(nullptr)), Sw::ShowDefault, StripProgramName(GetCommandLineA()));
+  return RunProgramEntry(entry, argc, argv);
+}
+
+}  // namespace
+
+// Named by the list of linked backends.
+extern const backend::BackendTable Table = {
+    "win32",  backend::AlwaysAvailable, RunProcess, WindowOps, QueueOps,  PaintOps, GdiOps,
+    nullptr,  CursorOps,                DialogOps,  ClockOps,  ProfileOps,
+};
+
+}  // namespace fw::win32
