@@ -1,6 +1,6 @@
 # GDI on cairo image surfaces, for the backends that draw with cairo
-# (headless, x11). The including backend defines cairo_gdi::ScreenSurface
-# and opens window contexts through window_dc.h.
+# (headless, x11, wayland). The including backend defines
+# cairo_gdi::ScreenSurface and opens window contexts through window_dc.h.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ORVALIE_CAIRO REQUIRED IMPORTED_TARGET GLOBAL cairo)
 
