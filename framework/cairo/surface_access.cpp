@@ -7,6 +7,11 @@
 
 namespace fw::cairo_gdi {
 
+cairo_surface_t* ScratchImage() {
+  static cairo_surface_t* const scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  return scratch;
+}
+
 TRect SurfaceBounds(cairo_surface_t* surface) {
   return {0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
 }

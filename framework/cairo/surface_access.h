@@ -1,4 +1,5 @@
-// Pixel access to cairo image surfaces.
+// Pixel access to cairo image surfaces, and what the screen's context
+// draws into.
 #pragma once
 
 #include <cairo.h>
@@ -12,6 +13,10 @@ namespace fw::cairo_gdi {
 // What the screen's context (GetWindowDC of no window) draws into: the
 // image the backend in use gives (CairoImageOps).
 cairo_surface_t* ScreenSurface();
+// A one-pixel RGB24 image that nothing shows, shared by every backend: its
+// ScreenSurface on a display that offers no drawing on the whole screen
+// (X, Wayland), and what a window gone during its own paint draws into.
+cairo_surface_t* ScratchImage();
 
 TRect SurfaceBounds(cairo_surface_t* surface);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/program.h"
+
 namespace fw::wayland {
 namespace {
 
@@ -18,7 +20,7 @@ OutputSurface::OutputSurface(const Globals& globals, const Output& output, Surfa
   surface_ = wl_compositor_create_surface(globals.Compositor);
   if (globals.LayerShell) {
     layer_ = zwlr_layer_shell_v1_get_layer_surface(globals.LayerShell, surface_, output.Handle,
-                                                   ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "orvalie");
+                                                   ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, ProgramName());
     zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
                                                  ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT |
                                                  ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
@@ -36,8 +38,8 @@ OutputSurface::OutputSurface(const Globals& globals, const Output& output, Surfa
     static const xdg_toplevel_listener toplevelListener = {ToplevelConfigure, ToplevelClose, ToplevelBounds,
                                                            ToplevelCapabilities};
     xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
-    xdg_toplevel_set_title(toplevel_, "Orvalie");
-    xdg_toplevel_set_app_id(toplevel_, "orvalie");
+    xdg_toplevel_set_title(toplevel_, SaverProgramFacts().ClassName);
+    xdg_toplevel_set_app_id(toplevel_, ProgramName());
     xdg_toplevel_set_fullscreen(toplevel_, output.Handle);
   }
   // The first commit, without a buffer, asks for the first configure.

@@ -59,8 +59,7 @@ namespace fw::wayland::ops {
 // Nothing draws on a Wayland screen: what is drawn on the screen's
 // context goes to a one-pixel scratch image.
 cairo_surface_t* ScreenSurface() {
-  static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-  return scratch;
+  return cairo_gdi::ScratchImage();
 }
 
 cairo_surface_t* NewBitmapSurface(int width, int height) {

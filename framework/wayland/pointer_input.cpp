@@ -32,6 +32,21 @@ constexpr double AxisUnitsPerNotch = 10.0;
 
 }  // namespace
 
+bool PointerMotion::Entered(TPoint point) {
+  const bool motion = known_ && point != last_;
+  known_ = true;
+  last_ = point;
+  return motion;
+}
+
+bool PointerMotion::Moved(TPoint point) {
+  // A motion without an enter before it still moved the mouse.
+  const bool motion = !known_ || point != last_;
+  known_ = true;
+  last_ = point;
+  return motion;
+}
+
 PointerInput::PointerInput(wl_pointer* pointer, SurfaceOrigin origin, std::function<WParam()> heldKeys,
                            MessageSink sink)
     : pointer_(pointer), origin_(std::move(origin)), heldKeys_(std::move(heldKeys)), sink_(std::move(sink)) {

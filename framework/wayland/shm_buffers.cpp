@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 
+#include "framework/program.h"
 #include "framework/wayland/protocols.h"
 
 namespace fw::wayland {
@@ -19,7 +21,7 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Create(wl_shm* shm, TSize size, std::funct
   if (size.cx <= 0 || size.cy <= 0) return nullptr;
   const int stride = size.cx * 4;
   const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(size.cy);
-  const int fd = memfd_create("orvalie-buffer", MFD_CLOEXEC);
+  const int fd = memfd_create((std::string(ProgramName()) + "-buffer").c_str(), MFD_CLOEXEC);
   if (fd < 0) return nullptr;
   if (ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
     close(fd);

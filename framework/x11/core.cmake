@@ -10,6 +10,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/../input_messages/input_messages.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../monitors/monitors.cmake)
 
 orvalie_framework_sources(cursor desktop_place display event_translation host_window
-  input_grab message_queue monitor_covers monitors paint root_events saver_placement saver_presence
+  input_grab message_queue monitors paint saver_placement saver_presence
   start_arguments stay_on_top windows)
 target_link_libraries(framework PRIVATE PkgConfig::ORVALIE_X11 framework_input_messages framework_monitors)

@@ -1,7 +1,7 @@
 // Where the desktop is, as Windows has it: the desktop window's rectangle
 // is the primary monitor's, at the origin of screen coordinates, and the
 // other monitors lie around it. The saver's window covers it; black
-// covers lie over the rest of the screen (saver_covers.h). The framework's
+// covers lie over the rest of the screen (saver_placement.h). The framework's
 // screen coordinates are therefore the root window's, shifted so that the
 // primary monitor's corner is their origin. In embedded mode, or on a
 // screen of one monitor, both are the same and the desktop is the screen.

@@ -12,12 +12,19 @@ namespace {
 
 Display* TheDisplay = nullptr;
 unsigned long ErrorCount = 0;
+long SelectedOnRoot = NoEventMask;
 
 int OnProtocolError(Display* display, XErrorEvent* error) {
   (void)display;
   (void)error;
   ++ErrorCount;
   return 0;
+}
+
+void SelectOnRoot(long mask) {
+  if (mask == SelectedOnRoot || !IsConnected()) return;
+  SelectedOnRoot = mask;
+  XSelectInput(Connection(), Root(), SelectedOnRoot);
 }
 
 [[noreturn]] void LeaveOnLostConnection() {
@@ -64,6 +71,10 @@ int ScreenHeight() {
 int ConnectionFd() { return ConnectionNumber(Connection()); }
 
 unsigned long InternAtom(const char* name) { return XInternAtom(Connection(), name, False); }
+
+void WantRootEvents(long mask) { SelectOnRoot(SelectedOnRoot | mask); }
+
+void DropRootEvents(long mask) { SelectOnRoot(SelectedOnRoot & ~mask); }
 
 bool WithoutProtocolError(const std::function<void()>& call) {
   const unsigned long before = ErrorCount;

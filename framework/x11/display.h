@@ -29,4 +29,11 @@ bool WithoutProtocolError(const std::function<void()>& call);
 
 unsigned long InternAtom(const char* name);
 
+// The root window's events, which several parts of the backend want at
+// once (its children's stacking, its own size and monitors): X keeps one
+// event mask per client and window, so each part adds and drops its own
+// bits of it here.
+void WantRootEvents(long mask);
+void DropRootEvents(long mask);
+
 }  // namespace fw::x11

@@ -3,4 +3,4 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../cairo/cairo.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../posix/posix.cmake)
 
-orvalie_framework_sources(scratch_screen visual_format window_pixels)
+orvalie_framework_sources(visual_format window_pixels)

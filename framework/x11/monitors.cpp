@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/x11/display.h"
-#include "framework/x11/root_events.h"
 #include "framework/x11/xlib.h"
 
 #include <X11/extensions/Xrandr.h>

@@ -1,24 +1,64 @@
 #include "framework/x11/saver_placement.h"
 
-#include <algorithm>
+#include <vector>
 
+#include "framework/program.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
-#include "framework/x11/window_extent.h"
-#include "framework/x11/monitor_covers.h"
 #include "framework/x11/stay_on_top.h"
+#include "framework/x11/window_extent.h"
 #include "framework/x11/xlib.h"
 
 namespace fw::x11 {
 namespace {
 
 WindowHandle Shown = nullptr;
+std::vector<unsigned long> Covers;
 
-void LayTheCovers() {
-  LayCovers(CurrentLayout().Covers);
-  KeepBeneathOnTop(Covers());
+::Window MakeCover(const TRect& place) {
+  Display* display = Connection();
+  XSetWindowAttributes attributes{};
+  attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
+  attributes.override_redirect = True;
+  const ::Window cover =
+      XCreateWindow(display, Root(), place.left, place.top, XExtent(place.Width()), XExtent(place.Height()), 0,
+                    CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+  // The program's, for whoever lists windows by class.
+  XClassHint hint{const_cast<char*>(ProgramName()), const_cast<char*>(SaverProgramFacts().ClassName)};
+  XSetClassHint(display, cover, &hint);
+  return cover;
 }
 
+// Covers over the layout's places (root coordinates), moving the ones
+// there are, mapped and kept just beneath the saver's window.
+void LayTheCovers() {
+  const std::vector<TRect>& places = CurrentLayout().Covers;
+  Display* display = Connection();
+  while (Covers.size() > places.size()) {
+    XDestroyWindow(display, Covers.back());
+    Covers.pop_back();
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const TRect& place = places[i];
+    if (i < Covers.size()) {
+      XMoveResizeWindow(display, Covers[i], place.left, place.top, XExtent(place.Width()), XExtent(place.Height()));
+    } else {
+      Covers.push_back(MakeCover(place));
+    }
+    XMapRaised(display, Covers[i]);
+  }
+  XFlush(display);
+  KeepBeneathOnTop(Covers);
+}
+
+void RemoveCovers() {
+  if (Covers.empty()) return;
+  if (IsConnected()) {
+    for (const unsigned long cover : Covers) XDestroyWindow(Connection(), cover);
+    XFlush(Connection());
+  }
+  Covers.clear();
+}
 
 }  // namespace
 

@@ -1,7 +1,12 @@
-// The shown saver's window over the primary monitor and the covers over
-// the rest of the screen (desktop_place.h), kept so while the screen
-// changes (xrandr: a size, a monitor set or deleted): the window is moved
-// to the primary monitor's new place, and the WM_SIZE of a new size
+// The shown saver's window over the primary monitor and black covers over
+// the rest of the screen (desktop_place.h): the other monitors and what
+// lies between and beside them. Override-redirect like the saver's window,
+// the covers select no input and hold no grab: the saver's pointer grab
+// reports what happens over them to the saver's window, in its
+// coordinates, so that input on any monitor is input to the saver. The
+// server paints them (their background). Both are kept so while the
+// screen changes (xrandr: a size, a monitor set or deleted): the window is
+// moved to the primary monitor's new place, and the WM_SIZE of a new size
 // rebuilds what the program draws; then it is painted whole.
 #pragma once
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/x11/display.h"
-#include "framework/x11/root_events.h"
 #include "framework/x11/xlib.h"
 
 namespace fw::x11 {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
 #include "framework/x11/display.h"
 #include "framework/x11/visual_format.h"
@@ -176,4 +177,6 @@ void AllowSharedMemory(bool allow) { SharedMemoryAllowed = allow; }
 }  // namespace fw::x11
 
 // The saver's bitmaps are the images that go to its windows.
+cairo_surface_t* fw::x11::ops::ScreenSurface() { return cairo_gdi::ScratchImage(); }
+
 cairo_surface_t* fw::x11::ops::NewBitmapSurface(int width, int height) { return x11::MakeImage(width, height); }

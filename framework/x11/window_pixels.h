@@ -22,8 +22,10 @@ void PutImage(unsigned long window, cairo_surface_t* image, const TRect& area, T
 // Frees what PutImage kept for a window that is gone.
 void ForgetWindowPixels(unsigned long window);
 
-// The cairo GDI's images on X: the screen's scratch image
-// (scratch_screen.cpp) and colour bitmaps (MakeImage).
+// The cairo GDI's images on X: the shared scratch image for the screen
+// (X offers no drawing on the whole screen to a well-behaved client; the
+// saver asks for the screen's context only to make bitmaps that match
+// it), and colour bitmaps (MakeImage).
 namespace ops {
 cairo_surface_t* ScreenSurface();
 cairo_surface_t* NewBitmapSurface(int width, int height);

@@ -1,5 +1,5 @@
 // Which pointer events are mouse motions.
-#include "framework/wayland/pointer_motion.h"
+#include "framework/wayland/pointer_input.h"
 
 #include <gtest/gtest.h>
 
