@@ -5,8 +5,6 @@
 namespace fw::backend {
 namespace {
 
-const BackendTable* InUse = nullptr;
-
 std::string Names(const std::vector<const BackendTable*>& linked) {
   std::string names;
   for (const BackendTable* backend : linked) names += (names.empty() ? "" : ", ") + std::string(backend->Name);
@@ -34,13 +32,6 @@ BackendChoice ChooseBackend(const std::vector<const BackendTable*>& linked, cons
     }
   }
   return choice;
-}
-
-void UseBackend(const BackendTable& backend) { InUse = &backend; }
-
-const BackendTable& CurrentBackend() {
-  if (!InUse) InUse = LinkedBackends().back();
-  return *InUse;
 }
 
 }  // namespace fw::backend

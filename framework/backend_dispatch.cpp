@@ -1,11 +1,23 @@
 // backend.h, system.h and profile.h: each call goes to the table of the
 // backend in use.
 #include "framework/backend.h"
-#include "framework/backend_table.h"
+#include "framework/backend_choice.h"
 #include "framework/profile.h"
 #include "framework/system.h"
 
 namespace fw::backend {
+namespace {
+
+const BackendTable* InUse = nullptr;
+
+}  // namespace
+
+void UseBackend(const BackendTable& backend) { InUse = &backend; }
+
+const BackendTable& CurrentBackend() {
+  if (!InUse) InUse = LinkedBackends().back();
+  return *InUse;
+}
 
 bool IsClassRegistered(const std::string& className, InstanceHandle instance) {
   return CurrentBackend().Windows.IsClassRegistered(className, instance);

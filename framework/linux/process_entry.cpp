@@ -36,7 +36,7 @@ int RunSaverProcess(int argc, char** argv, ReadArguments read, int (*entry)(int,
     std::fprintf(stderr, "%s: %s\n", ProgramName(), options.Error.c_str());
     return BadOptionStatus;
   }
-  for (const auto& [key, text] : options.Settings) SetProfileOverride(key, text);
+  for (const auto& [key, text] : options.Settings) posix::SetProfileOverride(key, text);
   RecordStartup(nullptr, Sw::ShowDefault, ProgramText(argv[0], options.ProgramWords));
   const int status = RunProgramEntry(entry, argc, argv);
   return backend::CurrentBackend().Dialogs.FailedToShow() ? 1 : status;

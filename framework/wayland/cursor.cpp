@@ -4,7 +4,7 @@
 // over its surfaces has, so that its first real motion is one.
 #include <cstdint>
 
-#include "framework/display/backend_parts.h"
+#include "framework/wayland/backend_parts.h"
 #include "framework/system.h"
 #include "framework/linux/display_windows.h"
 
@@ -22,6 +22,6 @@ bool GetCursorPosition(TPoint& point) {
 
 }  // namespace
 
-const display::CursorOps CursorOps = {ShowMouseCursor, GetCursorPosition};
+const backend::CursorOps CursorOps = {ShowMouseCursor, GetCursorPosition};
 
 }  // namespace fw::wayland

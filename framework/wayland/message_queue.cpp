@@ -2,9 +2,10 @@
 // Wayland connection (window_rules/queue_ops.h). Between frames the loop
 // waits on the connection and the signal pipe, as on X; the socket is
 // read only when that wait finds it readable.
-#include "framework/display/backend_parts.h"
+#include "framework/wayland/backend_parts.h"
 #include "framework/wayland/message_queue.h"
 
+#include "framework/linux/display_wait.h"
 #include "framework/linux/signals.h"
 #include "framework/wayland/session.h"
 #include "framework/wayland/windows.h"
@@ -34,7 +35,7 @@ struct QueueParts {
 
   static window_rules::Readiness WaitForActivity(const window_rules::WaitLimit& limit) { return WaitForCompositor(limit); }
 
-  static int EmptyPeekWaitMs() { return 1; }
+  static window_rules::WaitLimit EmptyPeekLimit() { return linux_saver::EmptyPeekLimit(1); }
 };
 
 }  // namespace
@@ -42,6 +43,6 @@ struct QueueParts {
 void QueueInput(const TQueuedMessage& message) { TheOrder().QueueInput(message); }
 void ForgetQueuedMessages(WindowHandle window) { TheOrder().Forget(window); }
 
-const display::QueueOps QueueOps = window_rules::DisplayQueueOps<QueueParts>::Table();
+const backend::QueueOps QueueOps = window_rules::RuleQueueOps<QueueParts>::Table();
 
 }  // namespace fw::wayland

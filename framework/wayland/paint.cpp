@@ -1,7 +1,7 @@
 // Painting on Wayland (window_rules/sink_paint.h): a paint draws into
 // the window's picture (block transfers copy into it), and its end shows
 // the painted rectangle on the primary output's surface.
-#include "framework/display/backend_parts.h"
+#include "framework/wayland/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
@@ -72,7 +72,7 @@ namespace fw::wayland {
 
 using Paints = window_rules::SinkPaintOps<Native, PaintRecord>;
 
-const display::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint,
-                                    ops::ScreenSurface, ops::NewBitmapSurface};
+const backend::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint};
+const backend::CairoImageOps CairoImageOps = {ops::ScreenSurface, ops::NewBitmapSurface};
 
 }  // namespace fw::wayland

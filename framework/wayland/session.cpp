@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "framework/display/backend_parts.h"
+#include "framework/wayland/backend_parts.h"
 #include "framework/linux/display_wait.h"
 #include "framework/program.h"
 #include "framework/wayland/message_queue.h"
@@ -146,7 +146,8 @@ window_rules::Readiness WaitForCompositor(const window_rules::WaitLimit& limit) 
       linux_saver::WaitOnDisplay(link.Fd(), dispatched ? window_rules::WaitLimit::ForMilliseconds(0) : limit);
   if (!link.EndWait(ready.Display)) Lost("the connection to the Wayland compositor was lost");
   if (Current->Surfaces) Current->Surfaces->Settle();
-  return ready;
+  // Events dispatched before the wait count as what the display gave.
+  return {ready.Display || dispatched, ready.Signal};
 }
 
 }  // namespace fw::wayland

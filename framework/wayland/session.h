@@ -16,6 +16,10 @@
 
 namespace fw::wayland {
 
+// Connects to the compositor WAYLAND_DISPLAY names, for the choice of the
+// display: false when none answers (the connection is then kept).
+bool CompositorAnswers();
+
 // The connection; the first call opens it (WAYLAND_DISPLAY), and one that
 // cannot be opened ends the process with a one-line message and status 1,
 // as a connection lost later does.

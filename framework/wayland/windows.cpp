@@ -2,7 +2,7 @@
 // cycle (window_rules/window_life.h). The desktop is the primary output
 // (its size, at the origin of the saver window's coordinates); a
 // full-screen popup shown gets a surface over every output.
-#include "framework/display/backend_parts.h"
+#include "framework/wayland/backend_parts.h"
 #include "framework/wayland/windows.h"
 
 #include "framework/backend.h"
@@ -98,6 +98,6 @@ struct RuleParts {
   static window_rules::WindowClasses& Classes() { return wayland::Classes(); }
 };
 
-const display::WindowOps WindowOps = window_rules::RuleWindowOps<RuleParts>::Table();
+const backend::WindowOps WindowOps = window_rules::RuleWindowOps<RuleParts>::Table();
 
 }  // namespace fw::wayland

@@ -15,8 +15,6 @@ bool IsLastRemoved(const TQueuedMessage& msg) {
          LastRemoved.wParam == msg.wParam && LastRemoved.lParam == msg.lParam;
 }
 
-}  // namespace
-
 bool PeekAndRemove(TQueuedMessage& msg) {
   MSG record{};
   const bool removed = PeekMessageA(&record, nullptr, 0, 0, PM_REMOVE) != 0;

@@ -1,5 +1,5 @@
 // The cursor on X: ShowCursor's count and the pointer's position.
-#include "framework/display/backend_parts.h"
+#include "framework/x11/backend_parts.h"
 #include "framework/system.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
@@ -30,6 +30,6 @@ bool GetCursorPosition(TPoint& point) {
 
 namespace fw::x11 {
 
-const display::CursorOps CursorOps = {ops::ShowMouseCursor, ops::GetCursorPosition};
+const backend::CursorOps CursorOps = {ops::ShowMouseCursor, ops::GetCursorPosition};
 
 }  // namespace fw::x11

@@ -1,7 +1,7 @@
 // PeekMessage, WaitMessage, PostMessage and PostQuitMessage over the X
 // connection (window_rules/queue_ops.h). The order is the Windows one:
 // posted messages, then the quit message, then input, then paint.
-#include "framework/display/backend_parts.h"
+#include "framework/x11/backend_parts.h"
 #include "framework/x11/message_queue.h"
 
 #include "framework/window_rules/message_order.h"
@@ -44,7 +44,7 @@ struct QueueParts {
     if (IsConnected()) {
       SendRequests();
       // Events already read from the socket wait in Xlib's own queue.
-      if (XEventsQueued(Connection(), QueuedAlready) > 0) return {};
+      if (XEventsQueued(Connection(), QueuedAlready) > 0) return {true, false};
       fd = ConnectionFd();
     }
     return linux_saver::WaitOnDisplay(fd, limit);
@@ -64,7 +64,7 @@ struct QueueParts {
     TheQueue().FlushedUpTo = NextRequest(display);
   }
 
-  static int EmptyPeekWaitMs() { return TheQueue().EmptyPeekWaitMs; }
+  static window_rules::WaitLimit EmptyPeekLimit() { return linux_saver::EmptyPeekLimit(TheQueue().EmptyPeekWaitMs); }
 };
 
 }  // namespace
@@ -76,6 +76,6 @@ void ForgetQueuedMessages(WindowHandle window) { TheQueue().Order.Forget(window)
 void SetEmptyPeekWait(int milliseconds) { TheQueue().EmptyPeekWaitMs = milliseconds; }
 int EmptyPeekWait() { return TheQueue().EmptyPeekWaitMs; }
 
-const display::QueueOps QueueOps = window_rules::DisplayQueueOps<QueueParts>::Table();
+const backend::QueueOps QueueOps = window_rules::RuleQueueOps<QueueParts>::Table();
 
 }  // namespace fw::x11

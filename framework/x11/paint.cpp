@@ -3,7 +3,7 @@
 // the bitmap to the window (window_pixels.h); anything drawn on the paint
 // context itself goes to the window's canvas, which EndPaint copies to
 // the window.
-#include "framework/display/backend_parts.h"
+#include "framework/x11/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
@@ -66,7 +66,7 @@ namespace fw::x11 {
 
 using Paints = window_rules::SinkPaintOps<Native, PaintRecord>;
 
-const display::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint,
-                                    ops::ScreenSurface, ops::NewBitmapSurface};
+const backend::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint};
+const backend::CairoImageOps CairoImageOps = {ops::ScreenSurface, ops::NewBitmapSurface};
 
 }  // namespace fw::x11

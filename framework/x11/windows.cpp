@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "framework/display/backend_parts.h"
+#include "framework/x11/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/program.h"
@@ -235,6 +235,6 @@ void NoteDestroyedByServer(WindowRecord& record) {
 
 namespace fw::x11 {
 
-const display::WindowOps WindowOps = Rules::Table();
+const backend::WindowOps WindowOps = Rules::Table();
 
 }  // namespace fw::x11

@@ -15,9 +15,9 @@
 #include <cstdlib>
 
 #include "framework/application.h"
-#include "framework/constants.h"
 #include "framework/backend.h"
-#include "framework/display/display_backend.h"
+#include "framework/constants.h"
+#include "framework/backend_choice.h"
 #include "framework/gdi.h"
 #include "framework/linux/signals.h"
 #include "framework/startup.h"
@@ -116,9 +116,9 @@ class TProbeApp : public fw::TApplication {
 
 int main() {
   fw::linux_saver::InstallTerminationSignals();
-  const fw::display::DisplayBackend* wayland = fw::display::FindDisplay("wayland");
-  if (!wayland) return 1;
-  fw::display::UseDisplay(*wayland);
+  const fw::backend::BackendChoice wayland = fw::backend::ChooseBackend(fw::backend::LinkedBackends(), "wayland", {});
+  if (!wayland.Warning.empty()) return 1;
+  fw::backend::UseBackend(*wayland.Chosen);
   fw::RecordStartup(nullptr, fw::Sw::ShowDefault, "/s");
   TProbeApp app;
   return app.Run();
