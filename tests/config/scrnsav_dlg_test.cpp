@@ -15,6 +15,7 @@
 #include "config/settings.h"
 #include "framework/constants.h"
 #include "res/resource.h"
+#include "tests/support/dialog_close_cases.h"
 #include "tests/support/headless_dialog_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using Fields = std::map<int, std::string>;  // control id -> text
 using Section = std::map<std::string, std::string>;
 
-enum class Close { OkButton, Enter, CancelButton, Escape, CloseBox };
+using Close = dialog_close::Way;
 
 struct DialogCase {
   const char* Name;
@@ -111,16 +112,6 @@ const DialogCase Cases[] = {
 
 bool ClosesWithOk(Close how) { return how == Close::OkButton || how == Close::Enter; }
 
-void CloseAs(Close how) {
-  switch (how) {
-    case Close::OkButton: fw::headless::PressButton(fw::Id::Ok); break;
-    case Close::Enter: fw::headless::PressEnter(); break;
-    case Close::CancelButton: fw::headless::PressButton(fw::Id::Cancel); break;
-    case Close::Escape: fw::headless::PressEscape(); break;
-    case Close::CloseBox: fw::headless::ClickCloseBox(); break;
-  }
-}
-
 std::string SectionText(const Section& section) {
   std::string text = "[Ecrandeveille_Sorbel]\n";
   for (const auto& [key, value] : section) text += key + "=" + value + "\n";
@@ -159,7 +150,7 @@ class ConfigDialogCases : public HeadlessDialogTest, public ::testing::WithParam
     WhenWaiting([&] {
       shown = FieldsOfCurrentDialog();
       for (const auto& [id, text] : typed) fw::headless::TypeControlText(id, text);
-      CloseAs(how);
+      CloseDialog(how);
     });
     TScrnSavDlg dialog(nullptr, "IDD_CONFIGURE", nullptr);
     return dialog.Execute();

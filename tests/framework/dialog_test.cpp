@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "framework/dialog.h"
 #include "framework/system.h"
 #include "res/resource.h"
+#include "tests/support/dialog_close_cases.h"
 #include "tests/support/headless_dialog_fixture.h"
 
 namespace {
@@ -41,50 +41,27 @@ class TProbeDialog : public fw::TDialog {
   }
 };
 
-enum class Close { OkButton, Enter, CancelButton, Escape, CloseBox };
-
-struct CloseCase {
-  const char* Name;
-  Close How;
-  int Result;
-  bool CloseHookRuns;
-};
-
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.Name; }
-
-const CloseCase CloseCases[] = {
-    {"OkButton", Close::OkButton, fw::Id::Ok, true},     {"Enter", Close::Enter, fw::Id::Ok, true},
-    {"Annuler", Close::CancelButton, fw::Id::Cancel, false}, {"Escape", Close::Escape, fw::Id::Cancel, false},
-    {"CloseBox", Close::CloseBox, fw::Id::Cancel, false},
-};
-
-class DialogCloseTest : public HeadlessDialogTest, public ::testing::WithParamInterface<CloseCase> {};
+class DialogCloseTest : public HeadlessDialogTest, public ::testing::WithParamInterface<dialog_close::Row<>> {};
 
 TEST_P(DialogCloseTest, EndsWithItsCodeAndRunsTheCloseHookForOkOnly) {
-  const CloseCase& c = GetParam();
+  const dialog_close::Row<>& c = GetParam();
   std::string shownAtFirstWait;
   WhenWaiting([&] {
     shownAtFirstWait = fw::headless::ControlText(IDC_VITESSE);
-    switch (c.How) {
-      case Close::OkButton: fw::headless::PressButton(fw::Id::Ok); break;
-      case Close::Enter: fw::headless::PressEnter(); break;
-      case Close::CancelButton: fw::headless::PressButton(fw::Id::Cancel); break;
-      case Close::Escape: fw::headless::PressEscape(); break;
-      case Close::CloseBox: fw::headless::ClickCloseBox(); break;
-    }
+    c.Perform();
   });
   TProbeDialog dialog(nullptr, "IDD_CONFIGURE", nullptr);
-  EXPECT_EQ(dialog.Execute(), c.Result);
+  EXPECT_EQ(dialog.Execute(), c.Result());
   EXPECT_EQ(dialog.SetUps, 1);
   EXPECT_TRUE(dialog.ControlsExistedAtSetUp);
   EXPECT_EQ(shownAtFirstWait, "set up");
-  EXPECT_EQ(dialog.CloseHookCodes, c.CloseHookRuns ? std::vector<int>{fw::Id::Ok} : std::vector<int>{});
+  EXPECT_EQ(dialog.CloseHookCodes, c.Confirms ? std::vector<int>{fw::Id::Ok} : std::vector<int>{});
   // The window is destroyed and the object let go of it.
   EXPECT_EQ(dialog.GetHandle(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DialogCloseTest, ::testing::ValuesIn(CloseCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ways, DialogCloseTest, ::testing::ValuesIn(HeadlessDialogTest::CloseRows()),
+                         dialog_close::RowName());
 
 class DialogTest : public HeadlessDialogTest {};
 

@@ -15,6 +15,8 @@
 E2E_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../../scripts/xsession.sh
 source "$E2E_HARNESS_DIR/../../scripts/xsession.sh"
+# shellcheck source=program.bash
+source "$E2E_HARNESS_DIR/program.bash"
 
 # The WM_CLASS of the saver's X windows, as a pattern; set by e2e_setup.
 E2E_SAVER_CLASS=
@@ -22,7 +24,6 @@ E2E_PROFILE_SECTION=Ecrandeveille_Sorbel
 
 E2E_SAVER_PID=
 E2E_SAVER_STATUS=
-E2E_STATUS_FILE=
 E2E_WINDOW=
 E2E_SCREENSHOT=
 E2E_OWN_DISPLAY=0
@@ -61,16 +62,15 @@ e2e_ensure_display() {
 e2e_wait_exit() {
   local seconds=${1:-10}
   [ -n "$E2E_SAVER_PID" ] || e2e_fail "no saver was started"
-  local deadline=$(($(date +%s%N) + seconds * 1000000000))
-  while [ ! -s "$E2E_STATUS_FILE" ]; do
-    [ "$(date +%s%N)" -lt $deadline ] || return 1
-    sleep 0.05
-  done
-  wait "$E2E_SAVER_PID" 2>/dev/null || true
-  E2E_SAVER_STATUS=$(cat "$E2E_STATUS_FILE")
-  rm -f "$E2E_STATUS_FILE"
+  harness_wait_status "$E2E_SAVER_PID" "$seconds" || return 1
+  E2E_SAVER_STATUS=$HARNESS_STATUS
   E2E_SAVER_PID=
   return 0
+}
+
+# True, with E2E_SAVER_STATUS set, when the saver started last has ended.
+e2e_saver_ended() {
+  [ -n "$E2E_SAVER_PID" ] && ! harness_running "$E2E_SAVER_PID" && e2e_wait_exit 0
 }
 
 # Fails unless the saver ends within SECONDS with status EXPECTED.
@@ -83,10 +83,7 @@ e2e_expect_exit() {
 
 e2e_kill_saver() {
   [ -n "$E2E_SAVER_PID" ] || return 0
-  local child
-  for child in $(pgrep -P "$E2E_SAVER_PID" 2>/dev/null); do
-    kill -9 "$child" 2>/dev/null || true
-  done
+  kill -9 "$E2E_SAVER_PID" 2>/dev/null || true
   wait "$E2E_SAVER_PID" 2>/dev/null || true
   E2E_SAVER_PID=
 }
@@ -127,8 +124,8 @@ e2e_wait_window() {
       E2E_WINDOW=$(head -n 1 <<<"$windows")
       return 0
     fi
-    if [ -s "$E2E_STATUS_FILE" ]; then
-      e2e_fail "the program ended with status $(cat "$E2E_STATUS_FILE") before showing a window"
+    if e2e_saver_ended; then
+      e2e_fail "the program ended with status $E2E_SAVER_STATUS before showing a window"
     fi
     sleep 0.1
   done
@@ -154,8 +151,8 @@ e2e_wait_fullscreen_window() {
       fi
       seen="$seen $window at ($geometry)"
     done
-    if [ -s "$E2E_STATUS_FILE" ]; then
-      e2e_fail "the saver ended with status $(cat "$E2E_STATUS_FILE") before a window covered the screen"
+    if e2e_saver_ended; then
+      e2e_fail "the saver ended with status $E2E_SAVER_STATUS before a window covered the screen"
     fi
     sleep 0.1
   done
@@ -230,25 +227,16 @@ e2e_clear_settings() {
     !skipping' "$ini" >"$ini.new" && mv "$ini.new" "$ini"
 }
 
-# Prints the value of KEY in the saver's section; returns 1 if it is absent.
+# Prints the value of KEY in the saver's section of FILE (default the
+# runner's WIN.INI); returns 1 if it is absent.
 e2e_read_setting() {
-  local ini
-  ini=$(e2e_win_ini)
-  [ -f "$ini" ] || return 1
-  awk -v section="$E2E_PROFILE_SECTION" -v key="$1" '
-    { sub(/\r$/, "") }
-    /^[ \t]*\[/ {
-      name = $0
-      sub(/^[ \t]*\[/, "", name); sub(/\].*$/, "", name)
-      inside = (tolower(name) == tolower(section))
-      next
-    }
-    inside {
-      eq = index($0, "=")
-      if (eq == 0) next
-      k = substr($0, 1, eq - 1)
-      gsub(/^[ \t]+|[ \t]+$/, "", k)
-      if (tolower(k) == tolower(key)) { print substr($0, eq + 1); found = 1; exit }
-    }
-    END { exit found ? 0 : 1 }' "$ini"
+  harness_read_setting "${2:-$(e2e_win_ini)}" "$E2E_PROFILE_SECTION" "$1"
+}
+
+# Fails unless KEY in the saver's section of FILE (default the runner's
+# WIN.INI) is EXPECTED.
+e2e_expect_setting() {
+  local key=$1 expected=$2 file=${3:-$(e2e_win_ini)} actual
+  actual=$(e2e_read_setting "$key" "$file") || e2e_fail "$file has no $key"
+  [ "$actual" = "$expected" ] || e2e_fail "$file has $key=\"$actual\", expected \"$expected\""
 }

@@ -35,6 +35,8 @@ COMPOSITOR_PID=
 COMPOSITOR_DIR=
 COMPOSITOR_USER=65534
 COMPOSITOR_HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=program.bash
+source "$COMPOSITOR_HARNESS_DIR/program.bash"
 # The second sway of sway_with_unpluggable, and the first one's IPC.
 NESTED_PID=
 NESTED_DIR=
@@ -244,6 +246,9 @@ colours_in() {
 #   test_begin COMPOSITOR_PROGRAM     test_end NAME
 #   probe_start PROGRAM NAME [ARG...] output in $work/NAME.out and .err
 #   probe_end [SIGNAL]                sends it, waits; $probe_status
+#   probe_wait SECONDS                waits that long for it to end by
+#                                     itself; $probe_status, "running"
+#                                     (and ended with SIGTERM) if it did not
 test_begin() {
   command -v "$1" >/dev/null || { echo "no $1"; exit 77; }
   work=$(mktemp -d)
@@ -285,13 +290,30 @@ test_end() {
 probe_start() {
   local program=$1 name=$2
   shift 2
-  "$program" "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  probe_pid=$!
+  rm -f "$work/$name.out" "$work/$name.err"
+  harness_start_program "$work/$name.out" "$work/$name.err" "$program" "$@"
+  probe_pid=$HARNESS_PROGRAM_PID
 }
 
+# A probe that a signal does not end within a minute is killed.
 probe_end() {
   [ $# -eq 0 ] || kill "-$1" "$probe_pid"
-  probe_status=0
-  wait "$probe_pid" || probe_status=$?
+  if harness_wait_status "$probe_pid" 60; then
+    probe_status=$HARNESS_STATUS
+  else
+    kill -KILL "$probe_pid" 2>/dev/null || true
+    wait "$probe_pid" 2>/dev/null || true
+    probe_status=running
+  fi
   probe_pid=
+}
+
+probe_wait() {
+  if harness_wait_status "$probe_pid" "$1"; then
+    probe_status=$HARNESS_STATUS
+    probe_pid=
+  else
+    probe_end TERM
+    probe_status=running
+  fi
 }

@@ -6,7 +6,7 @@
 # ctest passes ORVALIE_BIN (the saver) and ORVALIE_ARTIFACTS.
 
 CAPTION="Écran de veille Orvalie"
-SECTION=Ecrandeveille_Sorbel
+SECTION=$E2E_PROFILE_SECTION
 DIALOG_PID=
 DIALOG_WINDOW=
 
@@ -31,8 +31,9 @@ dialog_cleanup() {
 
 start_dialog() {
   [ -z "$DIALOG_PID" ] || e2e_fail "a dialog is already running"
-  "$ORVALIE_BIN" "$@" >>"$ORVALIE_ARTIFACTS/orvalie.log" 2>&1 &
-  DIALOG_PID=$!
+  local log=$ORVALIE_ARTIFACTS/orvalie.log
+  harness_start_program "$log" "$log" "$ORVALIE_BIN" "$@"
+  DIALOG_PID=$HARNESS_PROGRAM_PID
   e2e_note "started orvalie $* (pid $DIALOG_PID)"
 }
 
@@ -45,7 +46,7 @@ dialog_windows() {
 wait_dialog() {
   local deadline=$(($(date +%s) + 20)) window
   while [ "$(date +%s)" -lt $deadline ]; do
-    kill -0 "$DIALOG_PID" 2>/dev/null || e2e_fail "orvalie ended before showing its dialog"
+    harness_running "$DIALOG_PID" || e2e_fail "orvalie ended before showing its dialog"
     window=$(dialog_windows | head -n 1)
     if [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$window" ]; then
       DIALOG_WINDOW=$window
@@ -77,31 +78,15 @@ wait_message_box() {
 
 # Fails unless orvalie ends within SECONDS with status 0.
 expect_exit_0() {
-  local seconds=$1 status=0
-  local deadline=$(($(date +%s) + seconds))
-  while kill -0 "$DIALOG_PID" 2>/dev/null; do
-    [ "$(date +%s)" -lt $deadline ] || e2e_fail "orvalie did not end within $seconds s"
-    sleep 0.05
-  done
-  wait "$DIALOG_PID" || status=$?
+  local seconds=$1
+  harness_wait_status "$DIALOG_PID" "$seconds" || e2e_fail "orvalie did not end within $seconds s"
   DIALOG_PID=
-  [ "$status" = 0 ] || e2e_fail "orvalie ended with status $status, expected 0"
+  [ "$HARNESS_STATUS" = 0 ] || e2e_fail "orvalie ended with status $HARNESS_STATUS, expected 0"
 }
 
-# The value of KEY in the settings section of FILE (default $INI).
-setting() {
-  awk -v section="$SECTION" -v key="$1" '
-    { sub(/\r$/, "") }
-    /^\[/ { inside = ($0 == "[" section "]"); next }
-    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1; exit }
-    END { exit found ? 0 : 1 }' "${2:-$INI}"
-}
-
-expect_setting() {
-  local actual
-  actual=$(setting "$1" "${3:-$INI}") || e2e_fail "${3:-$INI} has no $1"
-  [ "$actual" = "$2" ] || e2e_fail "${3:-$INI} has $1=\"$actual\", expected \"$2\""
-}
+# Fails unless KEY in the settings section of FILE (default $INI) is
+# EXPECTED: expect_setting KEY EXPECTED [FILE].
+expect_setting() { e2e_expect_setting "$1" "$2" "${3:-$INI}"; }
 
 # Types into the focused field, replacing its selected text.
 type_text() { xdotool type --delay 20 -- "$1"; }

@@ -66,7 +66,7 @@ saver_start_in_host() {
 }
 
 saver_expect_running() {
-  [ ! -s "$E2E_STATUS_FILE" ] || e2e_fail "orvalie ended with status $(cat "$E2E_STATUS_FILE"): $1"
+  ! e2e_saver_ended || e2e_fail "orvalie ended with status $E2E_SAVER_STATUS: $1"
 }
 
 saver_terminate() {

@@ -41,9 +41,8 @@ leaves_changed_pixels() {
 # the saver's process: the Wine process that the harness started.
 leaves_saver_cpu_ms() {
   [ -n "$E2E_SAVER_PID" ] || e2e_fail "no saver is running"
-  local pid
-  pid=$(pgrep -P "$E2E_SAVER_PID" | head -n 1)
-  [ -n "$pid" ] && [ -r "/proc/$pid/schedstat" ] || e2e_fail "the saver's process was not found"
+  local pid=$E2E_SAVER_PID
+  [ -r "/proc/$pid/schedstat" ] || e2e_fail "the saver's process was not found"
   # The first field of each thread's schedstat is its time on a processor
   # in nanoseconds, counted exactly: a saver that sleeps between frames
   # uses less than a clock tick of utime + stime in a few seconds.

@@ -50,35 +50,25 @@ e2e_write_settings() {
   } >>"$(e2e_win_ini)"
 }
 
-# Starts orvalie in the background with the given arguments, as the only
-# child of E2E_SAVER_PID. Its stdout goes to saver.log, its stderr to a
-# file of its own (X11_E2E_STDERR), its exit status to the file that
-# e2e_wait_exit reads.
+# Starts orvalie in the background with the given arguments as
+# E2E_SAVER_PID. Its stdout goes to saver.log, its stderr to a file of its
+# own (X11_E2E_STDERR).
 e2e_start_saver() {
   e2e_ensure_display
   [ -z "$E2E_SAVER_PID" ] || e2e_fail "a saver is already running (pid $E2E_SAVER_PID)"
-  E2E_STATUS_FILE=$(mktemp "$ORVALIE_ARTIFACTS/status.XXXXXX")
-  rm -f "$E2E_STATUS_FILE"
   X11_E2E_STDERR=$(mktemp "$ORVALIE_ARTIFACTS/stderr.XXXXXX")
   E2E_SAVER_STATUS=
   E2E_WINDOW=
-  local status_file=$E2E_STATUS_FILE
-  (
-    status=0
-    "$ORVALIE_BIN" "$@" >>"$ORVALIE_ARTIFACTS/saver.log" 2>"$X11_E2E_STDERR" || status=$?
-    echo $status >"$status_file"
-  ) &
-  E2E_SAVER_PID=$!
+  harness_start_program "$ORVALIE_ARTIFACTS/saver.log" "$X11_E2E_STDERR" "$ORVALIE_BIN" "$@"
+  E2E_SAVER_PID=$HARNESS_PROGRAM_PID
   e2e_note "started $(basename "$ORVALIE_BIN") $* (pid $E2E_SAVER_PID)"
 }
 
-# Prints the pid of the orvalie process itself.
+# Prints the pid of the orvalie process, while it runs.
 x11_e2e_saver_process() {
   [ -n "$E2E_SAVER_PID" ] || e2e_fail "no saver is running"
-  local pid
-  pid=$(pgrep -P "$E2E_SAVER_PID" | head -n 1)
-  [ -n "$pid" ] || e2e_fail "the saver's process was not found"
-  echo "$pid"
+  harness_running "$E2E_SAVER_PID" || e2e_fail "the saver's process was not found"
+  echo "$E2E_SAVER_PID"
 }
 
 # True when another client can grab the pointer and the keyboard now.

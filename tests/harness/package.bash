@@ -134,7 +134,6 @@ package_wait_for_file() {
 }
 
 PACKAGE_PID=
-PACKAGE_STATUS_FILE=
 PACKAGE_STATUS=
 
 PACKAGE_RUNS=0
@@ -144,34 +143,29 @@ PACKAGE_OUTPUT=
 # run-N.log (PACKAGE_OUTPUT); package_expect_exit collects its status.
 package_start() {
   [ -z "$PACKAGE_PID" ] || e2e_fail "a program is already running (pid $PACKAGE_PID)"
-  PACKAGE_STATUS_FILE=$(mktemp -p "$PACKAGE_SCRATCH" status.XXXXXX)
-  rm -f "$PACKAGE_STATUS_FILE"
   PACKAGE_RUNS=$((PACKAGE_RUNS + 1))
   PACKAGE_OUTPUT=$ORVALIE_ARTIFACTS/run-$PACKAGE_RUNS.log
   echo "$*" >"$ORVALIE_ARTIFACTS/run-$PACKAGE_RUNS.command"
-  local status_file=$PACKAGE_STATUS_FILE output=$PACKAGE_OUTPUT
-  (
-    status=0
-    "$@" </dev/null >"$output" 2>&1 || status=$?
-    echo $status >"$status_file"
-  ) &
-  PACKAGE_PID=$!
+  : >"$PACKAGE_OUTPUT"
+  harness_start_program "$PACKAGE_OUTPUT" "$PACKAGE_OUTPUT" "$@"
+  PACKAGE_PID=$HARNESS_PROGRAM_PID
 }
 
-# Prints the pid of the program that package_start started, once it runs.
+# Prints the pid of the program that package_start started, while it runs.
 package_program_pid() {
-  pgrep -P "$PACKAGE_PID" | head -n 1
+  if package_running; then echo "$PACKAGE_PID"; fi
 }
 
 # True while the program runs.
 package_running() {
-  [ -n "$PACKAGE_PID" ] && [ ! -s "$PACKAGE_STATUS_FILE" ]
+  harness_running "$PACKAGE_PID"
 }
 
 # Fails if the program has ended.
 package_expect_running() {
-  package_running ||
-    e2e_fail "the program ended with status $(cat "$PACKAGE_STATUS_FILE") while it should run (see $(basename "$PACKAGE_OUTPUT"))"
+  package_running && return 0
+  package_wait_exit 0
+  e2e_fail "the program ended with status $PACKAGE_STATUS while it should run (see $(basename "$PACKAGE_OUTPUT"))"
 }
 
 # Sends SIGNAL to the running program.
@@ -186,9 +180,8 @@ package_signal() {
 # sets PACKAGE_STATUS.
 package_wait_exit() {
   local seconds=$1
-  package_wait_for_file "$PACKAGE_STATUS_FILE" "$seconds" "the program did not end within $seconds s"
-  wait "$PACKAGE_PID" 2>/dev/null || true
-  PACKAGE_STATUS=$(cat "$PACKAGE_STATUS_FILE")
+  harness_wait_status "$PACKAGE_PID" "$seconds" || e2e_fail "the program did not end within $seconds s"
+  PACKAGE_STATUS=$HARNESS_STATUS
   PACKAGE_PID=
 }
 
@@ -202,9 +195,7 @@ package_expect_exit() {
 
 package_stop_program() {
   [ -n "$PACKAGE_PID" ] || return 0
-  local pid
-  pid=$(package_program_pid)
-  [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true
+  kill -9 "$PACKAGE_PID" 2>/dev/null || true
   wait "$PACKAGE_PID" 2>/dev/null || true
   PACKAGE_PID=
 }

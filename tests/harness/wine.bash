@@ -44,25 +44,17 @@ e2e_wine_env() {
 
 # --- the saver process ------------------------------------------------------
 
-# Starts the saver in the background with the given arguments, as a child
-# of E2E_SAVER_PID (pgrep -P finds it). Its output
-# goes to saver.log in the artifact folder; its exit status, once it ends,
-# to a status file that e2e_wait_exit reads.
+# Starts the saver in the background with the given arguments as
+# E2E_SAVER_PID, the Wine process itself (wine-run execs it). Its output
+# goes to saver.log in the artifact folder.
 e2e_start_saver() {
   e2e_ensure_display
   [ -z "$E2E_SAVER_PID" ] || e2e_fail "a saver is already running (pid $E2E_SAVER_PID)"
-  E2E_STATUS_FILE=$(mktemp "$ORVALIE_ARTIFACTS/status.XXXXXX")
-  rm -f "$E2E_STATUS_FILE"
   E2E_SAVER_STATUS=
   E2E_WINDOW=
-  local status_file=$E2E_STATUS_FILE
-  (
-    status=0
-    "$E2E_WINE_RUN" "$WINEPREFIX" "$ORVALIE_SCR" "$@" \
-      >>"$ORVALIE_ARTIFACTS/saver.log" 2>&1 || status=$?
-    echo $status >"$status_file"
-  ) &
-  E2E_SAVER_PID=$!
+  local log=$ORVALIE_ARTIFACTS/saver.log
+  harness_start_program "$log" "$log" "$E2E_WINE_RUN" "$WINEPREFIX" "$ORVALIE_SCR" "$@"
+  E2E_SAVER_PID=$HARNESS_PROGRAM_PID
   e2e_note "started $(basename "$ORVALIE_SCR") $* (pid $E2E_SAVER_PID)"
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "leaves/leaf_geometry.h"
+#include "leaves/leaf_outline.h"
 #include "tests/leaves/leaf_test_window.h"
 
 namespace {
@@ -97,17 +98,12 @@ TEST_F(LeafModelTest, ToPolarOfAPointOnTheVerticalAxisIsTheArcSine) {
 
 TEST_F(LeafModelTest, OutlinePointsComeBackFromPolarForm) {
   const TestLeafWindow& w = Build();
-  const fw::TPoint expected[25] = {{70, -72},  {50, -55},  {135, -45},  {100, -15}, {150, 25},
-                                   {90, 28},   {90, 58},   {30, 20},    {50, 110},  {25, 85},
-                                   {0, 140},   {-25, 85},  {-50, 110},  {-30, 20},  {-90, 58},
-                                   {-90, 28},  {-150, 25}, {-100, -15}, {-135, -45}, {-50, -55},
-                                   {-70, -72}, {3, -72},   {3, -91},    {-3, -91},  {-3, -72}};
   double largest = 0;
-  for (int k = 0; k < 25; ++k) {
+  for (std::size_t k = 0; k < LeafOutline.size(); ++k) {
     SCOPED_TRACE(k);
     const PolarPoint p = w.Outline[k];
-    EXPECT_NEAR(p.Radius * std::cos(p.Angle), expected[k].x, 1e-4);
-    EXPECT_NEAR(p.Radius * std::sin(p.Angle), expected[k].y, 1e-4);
+    EXPECT_NEAR(p.Radius * std::cos(p.Angle), LeafOutline[k].x, 1e-4);
+    EXPECT_NEAR(p.Radius * std::sin(p.Angle), LeafOutline[k].y, 1e-4);
     EXPECT_GE(p.Angle, -HalfPi);
     EXPECT_LT(p.Angle, 3 * HalfPi);
     largest = std::max(largest, p.Radius);

@@ -33,7 +33,7 @@ class SaverWindowTest : public win32_test::TDrainedQueue, public ::testing::Test
  protected:
   void SetUp() override {
     CursorBefore = win32_test::CursorDisplayCount();
-    App.MainWindowSetUp = [](TScriptedApp& app) { app.SetMainWindow(new TScrnSavWindow(nullptr, nullptr)); };
+    App.MakeMainWindow = [] { return new TScrnSavWindow(nullptr, nullptr); };
   }
   HWND SaverHandle() const { return fw::win32::ToHwnd(App.GetMainWindow()->GetHandle()); }
   TRunningSaver Inspect() const {
@@ -100,7 +100,7 @@ TEST_F(SaverWindowTest, IsAPopupOverTheDesktopOfItsOwnClassWithTheCursorHiddenWh
 TEST_F(SaverWindowTest, TheCursorCountComesBackWhenTheApplicationGoes) {
   {
     TScriptedApp app;
-    app.MainWindowSetUp = App.MainWindowSetUp;
+    app.MakeMainWindow = App.MakeMainWindow;
     app.Script = {[&](long) {
       EXPECT_EQ(win32_test::CursorDisplayCount(), CursorBefore - 1);
       PostQuitMessage(3);  // leave the window to the application's destructor
@@ -232,7 +232,7 @@ TEST_F(SaverWindowTest, AnExceptionFromAHandlerGivesTheCursorBack) {
   std::string caught;
   try {
     TScriptedApp app;
-    app.MainWindowSetUp = [](TScriptedApp& a) { a.SetMainWindow(new TThrowingSaverWindow()); };
+    app.MakeMainWindow = [] { return new TThrowingSaverWindow(); };
     app.Script = {[&app](long) {
       EXPECT_EQ(win32_test::CursorDisplayCount(), -1);
       PostMessageA(fw::win32::ToHwnd(app.GetMainWindow()->GetHandle()), WM_KEYDOWN, 'A', 0);

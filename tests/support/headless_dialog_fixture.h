@@ -12,9 +12,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/constants.h"
 #include "framework/headless/headless.h"
 #include "framework/headless/headless_dialog.h"
+#include "tests/support/dialog_close_cases.h"
 
 class HeadlessDialogTest : public ::testing::Test {
  protected:
@@ -66,4 +69,19 @@ class HeadlessDialogTest : public ::testing::Test {
 
   std::filesystem::path Directory;
   std::string ProfilePath;
+
+ public:
+  // Closes the running dialog the headless platform's way.
+  static void CloseDialog(dialog_close::Way how) {
+    switch (how) {
+      case dialog_close::Way::OkButton: fw::headless::PressButton(fw::Id::Ok); break;
+      case dialog_close::Way::Enter: fw::headless::PressEnter(); break;
+      case dialog_close::Way::CancelButton: fw::headless::PressButton(fw::Id::Cancel); break;
+      case dialog_close::Way::Escape: fw::headless::PressEscape(); break;
+      case dialog_close::Way::CloseBox: fw::headless::ClickCloseBox(); break;
+    }
+  }
+
+  // The shared close cases as the headless platform performs them.
+  static std::vector<dialog_close::Row<>> CloseRows() { return dialog_close::Rows<>(&HeadlessDialogTest::CloseDialog); }
 };

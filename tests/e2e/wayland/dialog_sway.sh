@@ -37,13 +37,8 @@ open_dialog() {
 
 # Waits at most 3 s for the dialog to end by itself.
 wait_for_end() {
-  for _ in $(seq 30); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$probe_pid" 2>/dev/null; then
-    fail "$1 did not close the dialog"
-    probe_end TERM
-  else
-    probe_end
-  fi
+  probe_wait 3
+  [ "$probe_status" != running ] || fail "$1 did not close the dialog"
 }
 
 type_keys() {

@@ -30,21 +30,6 @@ start_saver() {
   done
 }
 
-# Waits at most 3 s for the saver to end.
-wait_for_end() {
-  local tries=0
-  while kill -0 "$probe_pid" 2>/dev/null && [ $tries -lt 30 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  if kill -0 "$probe_pid" 2>/dev/null; then
-    probe_end TERM
-    probe_status=running
-  else
-    probe_end
-  fi
-}
-
 # The picture, untouched for seconds.
 start_saver
 sleep 1
@@ -78,7 +63,7 @@ while IFS='|' read -r what commands expected; do
     # shellcheck disable=SC2086
     input_say $step
   done
-  wait_for_end
+  probe_wait 3
   [ "$probe_status" = "$expected" ] || fail "$what: $probe_status, not $expected"
 done <<'TABLE'
 a key|key 30 press;key 30 release|0
@@ -94,7 +79,7 @@ TABLE
 # activation (status 0) before it reads the end of the connection.
 start_saver
 kill -KILL "$COMPOSITOR_PID"
-wait_for_end
+probe_wait 3
 [ "$probe_status" = 1 ] || fail "a killed compositor gave $probe_status, not 1"
 [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "not one line on stderr: $(cat "$work/saver.err")"
 test_end saver

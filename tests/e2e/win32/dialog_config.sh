@@ -54,12 +54,6 @@ type_into() {
   sleep 0.2
 }
 
-expect_setting() {
-  local key=$1 expected=$2 actual
-  actual=$(e2e_read_setting "$key") || e2e_fail "WIN.INI has no $key"
-  [ "$actual" = "$expected" ] || e2e_fail "WIN.INI has $key=\"$actual\", expected \"$expected\""
-}
-
 # --- Enter stores what was typed --------------------------------------------
 e2e_note "case: type and press Enter"
 e2e_write_settings "Rotations=+03   007" "Nombre=75"
@@ -74,10 +68,10 @@ e2e_screenshot dialog-typed
 xdotool key Return
 e2e_expect_exit 0 10
 # Rotation 2 still shows the normalised 7 of "+03   007".
-expect_setting Vitesse 45
-expect_setting Nombre 12
-expect_setting Rotations "-4 7"
-expect_setting NbSec0CPU 120
+e2e_expect_setting Vitesse 45
+e2e_expect_setting Nombre 12
+e2e_expect_setting Rotations "-4 7"
+e2e_expect_setting NbSec0CPU 120
 
 # --- Escape and the close box store nothing -----------------------------------
 for way in Escape close-box; do

@@ -61,7 +61,7 @@ wait_saver_at() {
       fi
       seen="$seen $window at ($(e2e_window_geometry "$window"))"
     done
-    [ ! -s "$E2E_STATUS_FILE" ] || e2e_fail "the saver ended with status $(cat "$E2E_STATUS_FILE")"
+    ! e2e_saver_ended || e2e_fail "the saver ended with status $E2E_SAVER_STATUS"
     sleep 0.1
   done
   e2e_fail "no saver window at ($place) within $seconds s; saw:${seen:- none}"

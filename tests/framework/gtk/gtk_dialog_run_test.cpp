@@ -9,64 +9,54 @@
 
 #include "framework/linux/signals.h"
 #include "tests/framework/gtk/gtk_dialog_fixture.h"
+#include "tests/support/dialog_close_cases.h"
 
 namespace {
-
-enum class Close { Enter, OkButton, CancelButton, Escape, CloseBox, TerminationSignal };
-
-struct CloseCase {
-  const char* Name;
-  Close How;
-  int Result;
-  bool Stores;
-};
-
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.Name; }
-
-const CloseCase CloseCases[] = {
-    {"Enter", Close::Enter, fw::Id::Ok, true},
-    {"OkButton", Close::OkButton, fw::Id::Ok, true},
-    {"CancelButton", Close::CancelButton, fw::Id::Cancel, false},
-    {"Escape", Close::Escape, fw::Id::Cancel, false},
-    {"CloseBox", Close::CloseBox, fw::Id::Cancel, false},
-    {"TerminationSignal", Close::TerminationSignal, fw::Id::Cancel, false},
-};
 
 // Stored settings with CR LF line ends and a line of another program, as
 // the dialog finds them; the rotations are shown normalised.
 const std::string StoredProfile =
     "[Autre]\r\nCle=valeur\r\n[Ecrandeveille_Sorbel]\r\nVitesse=33\r\nRotations=+03   007\r\nNombre=75\r\n";
 
-class GtkDialogCloseTest : public GtkDialogTest, public ::testing::WithParamInterface<CloseCase> {};
+using CloseRow = dialog_close::Row<const GtkDialogTest::View&>;
 
-void Close(const GtkDialogTest::View& view, Close how, GtkWidget* ok, GtkWidget* cancel) {
+// Closes the dialog as a user of GTK does.
+void Close(dialog_close::Way how, const GtkDialogTest::View& view) {
   switch (how) {
-    case Close::Enter:
+    case dialog_close::Way::OkButton:
+      GtkDialogTest::Click(view, GtkDialogTest::Widget(view, fw::Id::Ok));
+      break;
+    case dialog_close::Way::Enter:
       GtkDialogTest::PressKey(view, GDK_KEY_Return);
       break;
-    case Close::OkButton:
-      GtkDialogTest::Click(view, ok);
+    case dialog_close::Way::CancelButton:
+      GtkDialogTest::Click(view, GtkDialogTest::Widget(view, fw::Id::Cancel));
       break;
-    case Close::CancelButton:
-      GtkDialogTest::Click(view, cancel);
-      break;
-    case Close::Escape:
+    case dialog_close::Way::Escape:
       GtkDialogTest::PressKey(view, GDK_KEY_Escape);
       break;
-    case Close::CloseBox:
+    case dialog_close::Way::CloseBox:
       // What the window manager sends for the caption's close box.
       gtk_window_close(view.Window);
-      GtkDialogTest::Pump();
-      break;
-    case Close::TerminationSignal:
-      std::raise(SIGTERM);
       GtkDialogTest::Pump();
       break;
   }
 }
 
+// The shared ways, and a termination signal, which the Linux program
+// takes as a cancel while its dialog runs.
+const std::vector<CloseRow> CloseRows = dialog_close::Rows<const GtkDialogTest::View&>(
+    &Close, {{"TerminationSignal",
+              [](const GtkDialogTest::View&) {
+                std::raise(SIGTERM);
+                GtkDialogTest::Pump();
+              },
+              false}});
+
+class GtkDialogCloseTest : public GtkDialogTest, public ::testing::WithParamInterface<CloseRow> {};
+
 TEST_P(GtkDialogCloseTest, StoresWhatWasTypedOnlyWhenConfirmed) {
-  const CloseCase& c = GetParam();
+  const CloseRow& c = GetParam();
   fw::linux_saver::InstallTerminationSignals();
   WriteProfile(StoredProfile);
   const std::string before = ReadProfile();
@@ -81,11 +71,11 @@ TEST_P(GtkDialogCloseTest, StoresWhatWasTypedOnlyWhenConfirmed) {
     TypeInto(view, IDC_NOMBRE, "");
     TypeInto(view, IDC_VITESSE, "45");
     EXPECT_EQ(FieldText(view, IDC_VITESSE), "45");
-    Close(view, c.How, Widget(view, fw::Id::Ok), Widget(view, fw::Id::Cancel));
+    c.Perform(view);
     WaitUntilEnded(view);
   });
-  EXPECT_EQ(result, c.Result);
-  if (c.Stores) {
+  EXPECT_EQ(result, c.Result());
+  if (c.Confirms) {
     EXPECT_EQ(ReadProfile(),
               "[Autre]\r\nCle=valeur\r\n[Ecrandeveille_Sorbel]\r\nVitesse=45\r\nRotations=-4 7\r\nNombre=\r\n"
               "NbSec0CPU=120\r\n");
@@ -94,8 +84,7 @@ TEST_P(GtkDialogCloseTest, StoresWhatWasTypedOnlyWhenConfirmed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, GtkDialogCloseTest, ::testing::ValuesIn(CloseCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ways, GtkDialogCloseTest, ::testing::ValuesIn(CloseRows), dialog_close::RowName());
 
 using GtkDialogRunTest = GtkDialogTest;
 

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "framework/win32/win32_api.h"
 #include "res/resource.h"
 #include "tests/framework/win32/win32_test_support.h"
+#include "tests/support/dialog_close_cases.h"
 
 namespace {
 
@@ -33,15 +33,16 @@ std::string ItemText(HWND dialog, int id) {
   return text;
 }
 
-enum class Close { OkClick, Enter, CancelClick, Escape, CloseBox };
+using dialog_close::Way;
 
-void PostClose(HWND dialog, Close how) {
+// Posts what a click or a key makes; the dialog manager's loop delivers it.
+void PostClose(Way how, HWND dialog) {
   switch (how) {
-    case Close::OkClick: PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); break;
-    case Close::Enter: PostMessageA(dialog, WM_KEYDOWN, VK_RETURN, 0); break;
-    case Close::CancelClick: PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); break;
-    case Close::Escape: PostMessageA(dialog, WM_KEYDOWN, VK_ESCAPE, 0); break;
-    case Close::CloseBox: PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case Way::OkButton: PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); break;
+    case Way::Enter: PostMessageA(dialog, WM_KEYDOWN, VK_RETURN, 0); break;
+    case Way::CancelButton: PostMessageA(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); break;
+    case Way::Escape: PostMessageA(dialog, WM_KEYDOWN, VK_ESCAPE, 0); break;
+    case Way::CloseBox: PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); break;
   }
 }
 
@@ -84,35 +85,22 @@ bool TProbeDialog::LookupMessage(fw::TMessage& msg) {
   return fw::DispatchFromTable(*this, Messages, msg) || fw::TDialog::LookupMessage(msg);
 }
 
-struct CloseCase {
-  const char* Name;
-  Close How;
-  int Result;
-  bool CloseHookRuns;
-};
+using CloseRow = dialog_close::Row<HWND>;
 
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.Name; }
-
-const CloseCase CloseCases[] = {
-    {"OkClick", Close::OkClick, IDOK, true},          {"Enter", Close::Enter, IDOK, true},
-    {"AnnulerClick", Close::CancelClick, IDCANCEL, false}, {"Escape", Close::Escape, IDCANCEL, false},
-    {"CloseBox", Close::CloseBox, IDCANCEL, false},
-};
-
-class DialogBoxClose : public ::testing::TestWithParam<CloseCase> {};
+class DialogBoxClose : public ::testing::TestWithParam<CloseRow> {};
 
 TEST_P(DialogBoxClose, EndsWithItsCodeAndRunsTheCloseHookForOkOnly) {
-  const CloseCase& c = GetParam();
+  const CloseRow& c = GetParam();
   win32_test::TWatchdog watchdog;
-  TProbeDialog dialog(nullptr, [&](TProbeDialog& self) { PostClose(self.Window(), c.How); });
-  EXPECT_EQ(dialog.Execute(), c.Result);
+  TProbeDialog dialog(nullptr, [&](TProbeDialog& self) { c.Perform(self.Window()); });
+  EXPECT_EQ(dialog.Execute(), c.Result());
   EXPECT_EQ(dialog.SetUps, 1);
-  EXPECT_EQ(dialog.CloseHookCodes, c.CloseHookRuns ? std::vector<int>{IDOK} : std::vector<int>{});
+  EXPECT_EQ(dialog.CloseHookCodes, c.Confirms ? std::vector<int>{IDOK} : std::vector<int>{});
   EXPECT_EQ(dialog.GetHandle(), nullptr) << "the object lets go of the destroyed window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DialogBoxClose, ::testing::ValuesIn(CloseCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ways, DialogBoxClose, ::testing::ValuesIn(dialog_close::Rows<HWND>(&PostClose)),
+                         dialog_close::RowName());
 
 // Messages the object handles give their result back; the others get the
 // dialog manager's own default, here DM_GETDEFID naming the OK button.
@@ -125,7 +113,7 @@ TEST(RealDialogManager, HandledResultsAndDefaultProcessingReachTheDialogManager)
     boundAtSetUp = self.Window() != nullptr && IsWindow(self.Window());
     probe = SendMessageA(self.Window(), ProbeMessage, 0, 0);
     defaultId = SendMessageA(self.Window(), DM_GETDEFID, 0, 0);
-    PostClose(self.Window(), Close::Escape);
+    PostClose(Way::Escape, self.Window());
   });
   dialog.Execute();
   EXPECT_TRUE(boundAtSetUp);
@@ -154,7 +142,7 @@ TEST(RealDialogManager, ControlTextIsCutToTheBuffer) {
     reader.Write(IDC_NOMBRE, "1234567890abc");
     readBack = reader.Read(IDC_NOMBRE, 10);
     heldWhole = ItemText(self.Window(), IDC_NOMBRE);
-    PostClose(self.Window(), Close::Escape);
+    PostClose(Way::Escape, self.Window());
   });
   dialog.Execute();
   EXPECT_EQ(readBack, "123456789");
@@ -172,7 +160,7 @@ TEST(RealDialogManager, AliasParentOwnsTheDialog) {
   HWND owner = nullptr;
   auto dialog = std::make_unique<TProbeDialog>(nullptr, [&](TProbeDialog& self) {
     owner = GetWindow(self.Window(), GW_OWNER);
-    PostClose(self.Window(), Close::OkClick);
+    PostClose(Way::OkButton, self.Window());
   });
   dialog->SetParent(alias.get());
   EXPECT_EQ(dialog->Execute(), IDOK);
@@ -223,7 +211,7 @@ TEST_F(ConfigDialogOnWindows, ShowsTheProfileAndStoresTheFieldsOnOk) {
     }
     SetDlgItemTextA(window, IDC_VITESSE, "1234567890");
     SetDlgItemTextA(window, IDC_ROTATION2, "-5");
-    PostClose(window, Close::Enter);
+    PostClose(Way::Enter, window);
   });
   EXPECT_EQ(dialog.Execute(), IDOK);
   EXPECT_EQ(shown, (std::vector<std::string>{"30", "75", "3", "7", "0"}));
@@ -237,7 +225,7 @@ TEST_F(ConfigDialogOnWindows, EscapeStoresNothing) {
   win32_test::TWatchdog watchdog;
   TScriptedConfigDialog dialog([&](HWND window) {
     SetDlgItemTextA(window, IDC_NOMBRE, "12");
-    PostClose(window, Close::Escape);
+    PostClose(Way::Escape, window);
   });
   EXPECT_EQ(dialog.Execute(), IDCANCEL);
   EXPECT_EQ(Stored("Nombre"), "<missing>");
@@ -316,7 +304,7 @@ TEST_F(ConfigDialogOnWindows, FailedWriteIsReportedInFrench) {
   HWND dialogWindow = nullptr;
   TScriptedConfigDialog dialog([&](HWND window) {
     dialogWindow = window;
-    PostClose(window, Close::Enter);
+    PostClose(Way::Enter, window);
   });
   EXPECT_EQ(dialog.Execute(), IDOK);
   watcher.Finish();

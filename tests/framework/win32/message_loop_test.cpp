@@ -105,10 +105,10 @@ TEST_P(WindowCloseTest, OnlyTheMainWindowsDestructionPostsQuitZero) {
   auto* other = new fw::TFrameWindow(nullptr, "other");
   other->Attr.Style = WS_POPUP;
   HWND mainHandle = nullptr;
-  app.MainWindowSetUp = [](TScriptedApp& self) {
+  app.MakeMainWindow = [] {
     auto* window = new fw::TFrameWindow(nullptr, "main");
     window->Attr.Style = WS_POPUP;
-    self.SetMainWindow(window);
+    return window;
   };
   app.Script = {
       [&](long) {

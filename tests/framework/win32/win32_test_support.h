@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/application.h"
 #include "framework/win32/win32_api.h"
+#include "tests/support/scripted_app.h"
 
 namespace win32_test {
 
@@ -41,38 +41,7 @@ class TWatchdog {
   std::thread Thread;
 };
 
-// An application whose idle hook and main-window set-up are given by the
-// test. Beyond its script the hook ends the loop with ScriptEndedCode.
-class TScriptedApp : public fw::TApplication {
- public:
-  static constexpr int ScriptEndedCode = -98;
-  using Step = std::function<bool(long idleCount)>;
-
-  TScriptedApp() : fw::TApplication("Win32FrameworkTest") {}
-
-  std::vector<Step> Script;
-  std::function<void(TScriptedApp&)> MainWindowSetUp;
-  std::vector<std::string>* Log = nullptr;
-
-  int RunLoop() { return MessageLoop(); }
-  int RunSequence() { return RunStandardSequence(); }
-
- protected:
-  bool IdleStep(long idleCount) override {
-    if (Log) Log->push_back("idle " + std::to_string(idleCount));
-    if (NextStep >= Script.size()) {
-      PostQuitMessage(ScriptEndedCode);
-      return true;
-    }
-    return Script[NextStep++](idleCount);
-  }
-  void SetUpMainWindow() override {
-    if (MainWindowSetUp) MainWindowSetUp(*this);
-  }
-
- private:
-  std::size_t NextStep = 0;
-};
+using fwtest::TScriptedApp;
 
 // Handles whatever waits in the thread's queue and drops a pending quit,
 // so that one test's leftovers do not reach the next.

@@ -176,18 +176,6 @@ std::vector<std::uint32_t> TWatcher::ScreenPixels(int x, int y, int width, int h
   return pixels;
 }
 
-bool TScriptedApp::IdleStep(long idleCount) {
-  if (NextStep >= Script.size()) {
-    fw::backend::PostQuit(ScriptEndedCode);
-    return true;
-  }
-  return Script[NextStep++](idleCount);
-}
-
-void TScriptedApp::SetUpMainWindow() {
-  if (MakeMainWindow) SetMainWindow(MakeMainWindow());
-}
-
 void DrainQueue() {
   const int wait = fw::x11::EmptyPeekWait();
   fw::x11::SetEmptyPeekWait(0);

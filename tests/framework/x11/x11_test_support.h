@@ -1,7 +1,7 @@
 // Helpers for the tests of the x11 backend on a real X server: a second
 // client that watches and drives the server (XTest, XFixes, XGetImage,
-// focus), an application whose idle hook is a script, and the X window of
-// a framework window.
+// focus), the scripted application (tests/support/scripted_app.h), and
+// the X window of a framework window.
 #pragma once
 
 #include <chrono>
@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/application.h"
 #include "framework/types.h"
+#include "tests/support/scripted_app.h"
 
 struct _XDisplay;
 typedef struct _XDisplay Display;
@@ -74,27 +74,7 @@ class TWatcher {
   std::vector<unsigned long> OwnWindows;
 };
 
-// An application whose main window and idle hook the test gives. Beyond
-// its script the hook ends the loop with ScriptEndedCode.
-class TScriptedApp : public fw::TApplication {
- public:
-  static constexpr int ScriptEndedCode = -98;
-  using Step = std::function<bool(long idleCount)>;
-
-  TScriptedApp() : fw::TApplication("X11BackendTest") {}
-
-  std::vector<Step> Script;
-  std::function<fw::TFrameWindow*()> MakeMainWindow;
-
-  int RunSequence() { return RunStandardSequence(); }
-
- protected:
-  bool IdleStep(long idleCount) override;
-  void SetUpMainWindow() override;
-
- private:
-  std::size_t NextStep = 0;
-};
+using fwtest::TScriptedApp;
 
 // Handles whatever waits in the queue and drops a pending quit (an
 // application's destructor posts one when it destroys its main window),
