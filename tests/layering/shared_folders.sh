@@ -13,11 +13,12 @@ root=${1:-${ORVALIE_SOURCE_DIR:?the source folder}}
 cd "$root"
 
 # Whether FOLDER (a name under framework/) fills the backend table. The
-# file is read as one line, so that the definition may span lines.
+# file is read as one line, so that the definition may span lines; what
+# stands before "const" (extern) does not matter.
 fills_backend_table() {
   local folder=$1 file
   local opens="namespace\s+fw\s*(::\s*|\{\s*namespace\s+)$folder\s*\{"
-  local table='(extern\s+)?const\s+(::)?(fw::)?backend::BackendTable\s+Table\s*=?\s*\{'
+  local table='const\s+(::)?(fw::)?backend::BackendTable\s+Table\s*=?\s*\{'
   while IFS= read -r file; do
     if tr '\n' ' ' <"$file" | grep -qE "$opens.*$table"; then return 0; fi
   done < <(find "framework/$folder" -type f -name '*.cpp')
