@@ -18,7 +18,7 @@ while IFS= read -r file; do
   from=$(framework_folder "$file")
   while read -r line form header; do
     to=$(framework_folder "$header")
-    [ -n "$to" ] && [ "$to" != "$from" ] || continue
+    if [ -z "$to" ] || [ "$to" = "$from" ]; then continue; fi
     if [ -z "${witness["$from $to"]:-}" ]; then
       witness["$from $to"]="$file:$line includes $header"
       targets[$from]+=" $to"
@@ -28,7 +28,7 @@ done < <(find framework -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 # Depth-first search; a step back to a folder still on the path closes a
 # cycle.
-declare -A state      # folder -> "open" while on the path, "done" after
+declare -A state      # folder -> "open" while on the path, "closed" after
 path=()
 cycles=0
 visit() {
@@ -40,7 +40,8 @@ visit() {
       open)
         for i in "${!path[@]}"; do [ "${path[$i]}" != "$next" ] || break; done
         local cycle=("${path[@]:$i}" "$next")
-        echo "include cycle: $(IFS=' '; echo "${cycle[*]}" | sed 's/ / -> /g')"
+        local joined="${cycle[*]}"
+        echo "include cycle: ${joined// / -> }"
         for ((i = 0; i + 1 < ${#cycle[@]}; i++)); do
           echo "  ${witness["${cycle[$i]} ${cycle[$((i + 1))]}"]}"
         done
@@ -50,7 +51,7 @@ visit() {
     esac
   done
   unset 'path[-1]'
-  state[$node]=done
+  state[$node]=closed
 }
 for node in "${nodes[@]}"; do
   [ -n "${state[$node]:-}" ] || visit "$node"

@@ -4,6 +4,7 @@
 # System headers that code without a platform may include: the C++
 # standard library and the C headers it wraps. Anything else is a
 # platform's.
+# shellcheck disable=SC2034  # read by the scripts that source this
 standard_headers='^(algorithm|array|cmath|cstddef|cstdint|cstdio|cstdlib|cstring|ctime|climits|exception|functional|initializer_list|iterator|limits|memory|new|numeric|optional|random|span|stdexcept|string|string_view|tuple|type_traits|utility|vector|map|set|deque|fstream|iostream|sstream|ostream|iomanip|filesystem|chrono|cctype|cerrno|cassert|cinttypes|charconv|bit|compare|concepts|format|list|unordered_map|unordered_set|variant)$'
 
 # A path without its "." and ".." steps: a/b/../c -> a/c.
