@@ -1,38 +1,67 @@
 #!/usr/bin/env bash
-# The program reaches the platform only through the framework: no source of
-# app/, saver/, leaves/, config/ or res/ includes a platform header or a
-# backend's header, or chooses code by the preprocessor.
+# The program reaches the platform only through the framework, and its
+# folders are layered app > leaves > saver > config > res. No source of
+# these folders chooses code by the preprocessor or includes a system
+# header beyond the standard library; of the framework it includes only
+# the public headers (framework/*.h but backend.h and backend_table.h, the
+# backends' contract); of the program its own folder's headers and those of
+# the folders after it, with one exception.
 #   program_folders.sh [SOURCE_DIR]   (default: ORVALIE_SOURCE_DIR)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/includes.bash"
 root=${1:-${ORVALIE_SOURCE_DIR:?the source folder}}
 cd "$root"
 
-# System headers a program file may include: the C++ standard library and
-# the C headers it wraps. Anything else is a platform's.
-allowed='^(algorithm|array|cmath|cstddef|cstdint|cstdio|cstdlib|cstring|ctime|climits|exception|functional|initializer_list|iterator|limits|memory|new|numeric|optional|random|span|stdexcept|string|string_view|tuple|type_traits|utility|vector|map|set|deque|fstream|iostream|sstream|ostream|iomanip|filesystem|chrono|cctype|cerrno|cassert|cinttypes|charconv|bit|compare|concepts|format|list|unordered_map|unordered_set|variant)$'
+# From the top down: a folder may include the headers of those after it.
+layers=(app leaves saver config res)
+# The only include against that order: the leaf window sets the
+# process-wide cut-off value that the application reads. No other joins it.
+upward_from=leaves
+upward_header=app/cpu_cutoff.h
+
+layer_of() {
+  local i
+  for i in "${!layers[@]}"; do [ "${layers[$i]}" != "$1" ] || { echo "$i"; return; }; done
+}
+
+for folder in "${layers[@]}"; do
+  [ -d "$folder" ] || { echo "FAIL: no program folder $folder/ under $root"; exit 1; }
+done
 
 failures=0
+fail() { echo "$1"; failures=$((failures + 1)); }
 while IFS= read -r file; do
+  folder=${file%%/*}
   while IFS=: read -r line text; do
-    echo "$file:$line: chooses code by the preprocessor: $text"
-    failures=$((failures + 1))
+    fail "$file:$line: chooses code by the preprocessor: $text"
   done < <(grep -nE '^\s*#\s*(if|ifdef|ifndef|elif)\b' "$file" || true)
-  while IFS=: read -r line header; do
-    if [[ $header =~ ^framework/(win32|headless|x11|cairo|posix|window_rules|dialog_templates|gtk)/ ]]; then
-      echo "$file:$line: includes the backend header $header"
-      failures=$((failures + 1))
+  while read -r line form header; do
+    if [ "$form" = angle ]; then
+      [[ $header =~ $standard_headers ]] || fail "$file:$line: includes the system header <$header>"
+      continue
     fi
-  done < <(grep -noE '^\s*#\s*include\s*"[^"]+"' "$file" | sed -E 's/:\s*#\s*include\s*"/:/; s/"$//' || true)
-  while IFS=: read -r line header; do
-    if ! [[ $header =~ $allowed ]]; then
-      echo "$file:$line: includes the system header <$header>"
-      failures=$((failures + 1))
-    fi
-  done < <(grep -noE '^\s*#\s*include\s*<[^>]+>' "$file" | sed -E 's/:\s*#\s*include\s*</:/; s/>$//' || true)
-done < <(find app saver leaves config res -name '*.cpp' -o -name '*.h' | sort)
+    case $header in
+      framework/backend.h | framework/backend_table.h)
+        fail "$file:$line: includes the backends' contract $header" ;;
+      framework/*/*)
+        fail "$file:$line: includes $header, inside a folder of the framework" ;;
+      framework/*.h) ;;
+      */*)
+        to=$(layer_of "${header%%/*}")
+        if [ -z "$to" ]; then
+          fail "$file:$line: includes $header, neither the program's nor the framework's"
+        elif [ "$to" -lt "$(layer_of "$folder")" ] &&
+             ! [[ $folder == "$upward_from" && $header == "$upward_header" ]]; then
+          fail "$file:$line: includes $header of ${layers[$to]}/, above $folder/"
+        fi ;;
+      *)
+        fail "$file:$line: includes $header, neither the program's nor the framework's" ;;
+    esac
+  done < <(includes "$file")
+done < <(find "${layers[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 if [ "$failures" -gt 0 ]; then
-  echo "FAIL: $failures platform references in the program's folders"
+  echo "FAIL: $failures faults of layering in the program's folders"
   exit 1
 fi
-echo "the program's folders reach the platform only through the framework"
+echo "the program's folders reach the platform only through the framework's public headers, layered ${layers[*]}"
