@@ -17,8 +17,8 @@ while IFS='|' read -r file planted folders; do
   # shellcheck disable=SC2086  # the folders are words
   catches "$check" "$file" "$planted" cycle $folders
 done <<'CASES'
-framework/linux/signals.cpp|#include "framework/gtk/dialog_loader.h"|framework/posix framework/gtk
-framework/linux/signals.cpp|#include "framework/linux/display_choice.h"|framework/posix framework/gtk framework/linux
+framework/posix/signals.cpp|#include "framework/gtk/dialog_loader.h"|framework/posix framework/gtk
+framework/posix/signals.cpp|#include "framework/linux/display_choice.h"|framework/posix framework/gtk framework/linux
 framework/dialog_templates/dialog_units.h|#include "../gtk/dialog_loader.h"|framework/dialog_templates framework/gtk
 framework/types.h|#include "framework/cairo/window_dc.h"|framework/cairo
 framework/window_rules/message_order.cpp|#include <framework/headless/headless.h>|framework/window_rules framework/headless

@@ -40,7 +40,7 @@ make_tree() {
   put framework/headless/CMakeLists.txt 'orvalie_framework_sources(table)'
   put framework/headless/headless.h '#pragma once' '#include "framework/backend_table.h"'
   put framework/x11/table.cpp '#include <X11/Xlib.h>' '#include "framework/linux/display_choice.h"' \
-    '#include "framework/window_rules/queue_ops.h"' '#include "framework/linux/signals.h"' \
+    '#include "framework/window_rules/queue_ops.h"' '#include "framework/posix/signals.h"' \
     'namespace fw::x11 {' 'const   backend::BackendTable' '    Table =' '{' '};' '}'
   put framework/x11/CMakeLists.txt 'orvalie_framework_sources(table)'
   put framework/x11/display.h '#pragma once' '#include <X11/Xlib.h>'
@@ -53,13 +53,13 @@ make_tree() {
     '#include "message_order.h"'
   put framework/window_rules/message_order.cpp '#include "framework/window_rules/message_order.h"' '#include <algorithm>'
   put framework/cairo/window_dc.h '#pragma once' '#include <cairo.h>' '#include "framework/gdi.h"'
-  put framework/linux/signals.h '#pragma once' '#include <csignal>'
-  put framework/linux/signals.cpp '#include "framework/linux/signals.h"' '#include <signal.h>' '#include <unistd.h>'
+  put framework/posix/signals.h '#pragma once' '#include <csignal>'
+  put framework/posix/signals.cpp '#include "framework/posix/signals.h"' '#include <signal.h>' '#include <unistd.h>'
   put framework/dialog_templates/dialog_units.h '#pragma once' '#include "framework/types.h"'
   put framework/gtk/CMakeLists.txt 'add_library(orvalie-dialog MODULE dialog_loader.cpp)'
   put framework/gtk/dialog_loader.h '#pragma once' '#include "framework/dialog_templates/dialog_units.h"'
   put framework/gtk/dialog_loader.cpp '#include "framework/gtk/dialog_loader.h"' '#include <gtk/gtk.h>' \
-    '#include "framework/linux/signals.h"'
+    '#include "framework/posix/signals.h"'
   put framework/linux/display_choice.h '#pragma once' '#include "framework/backend_table.h"'
   put framework/linux/display_choice.cpp '#include "framework/linux/display_choice.h"' \
     '#include "framework/gtk/dialog_loader.h"' '#include "framework/cairo/window_dc.h"' \

@@ -23,7 +23,7 @@ leaves/leaf_model.cpp|#  if defined(__linux__)|preprocessor
 app/my_app.cpp|#include "framework/backend.h"|framework/backend.h
 config/settings.h|#include "framework/backend_table.h"|framework/backend_table.h
 leaves/anim_window.h|#include "framework/win32/win32_api.h"|framework/win32/win32_api.h
-res/resource.h|#include "framework/linux/signals.h"|framework/linux/signals.h
+res/resource.h|#include "framework/posix/signals.h"|framework/posix/signals.h
 saver/scrnsav_window.h|#include "../framework/cairo/window_dc.h"|framework/cairo/window_dc.h
 saver/scrnsav_window.h|#include "leaves/anim_window.h"|leaves/anim_window.h
 saver/scrnsav_window.h|#include "app/cpu_cutoff.h"|app/cpu_cutoff.h

@@ -17,7 +17,7 @@ while IFS='|' read -r file planted; do
 done <<'CASES'
 framework/startup.cpp|#include "framework/win32/win32_api.h"
 framework/backend_table.h|#include "framework/headless/headless.h"
-framework/linux/signals.cpp|#include "../wayland/surface.h"
+framework/posix/signals.cpp|#include "../wayland/surface.h"
 framework/cairo/window_dc.h|#include <framework/x11/display.h>
 framework/gtk/dialog_loader.cpp|#include "framework/wayland/surface.h"
 framework/linux/display_choice.cpp|#include "framework/x11/display.h"

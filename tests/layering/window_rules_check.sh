@@ -15,8 +15,8 @@ while IFS='|' read -r file planted named; do
   catches "$check" "$file" "$planted" "$named"
 done <<'CASES'
 framework/window_rules/queue_ops.h|#include "framework/linux/display_choice.h"|framework/linux/display_choice.h
-framework/window_rules/queue_ops.h|#include "framework/linux/signals.h"|framework/linux/signals.h
-framework/window_rules/queue_ops.h|#include "../posix/signals.h"|framework/linux/signals.h
+framework/window_rules/queue_ops.h|#include "framework/posix/signals.h"|framework/posix/signals.h
+framework/window_rules/queue_ops.h|#include "../posix/signals.h"|framework/posix/signals.h
 framework/window_rules/message_order.cpp|#include "framework/cairo/window_dc.h"|framework/cairo/window_dc.h
 framework/window_rules/message_order.cpp|#include "framework/gtk/dialog_loader.h"|framework/gtk/dialog_loader.h
 framework/window_rules/message_order.cpp|#include "framework/x11/display.h"|framework/x11/display.h
