@@ -3,6 +3,8 @@
 // and the shared profile file. Its process records the arguments as the
 // command line and runs the program (the offline tools).
 #include "framework/cairo/gdi_ops.h"
+#include "framework/headless/dialog_state.h"
+#include "framework/headless/paint_target.h"
 #include "framework/headless/platform_state.h"
 #include "framework/posix/profile_ops.h"
 #include "framework/startup.h"

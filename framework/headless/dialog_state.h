@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/backend_table.h"
 #include "framework/dialog.h"
 #include "framework/headless/headless_dialog.h"
 
@@ -46,5 +47,8 @@ RunningDialog* InnermostDialog();
 // SetDlgItemText and GetDlgItemText on a running dialog's controls.
 void SetControlText(WindowHandle dialog, int controlId, const char* text);
 void GetControlText(WindowHandle dialog, int controlId, char* buffer, int size);
+
+// The dialog part of the backend's table (dialog_modal.cpp).
+extern const backend::DialogOps DialogOps;
 
 }  // namespace fw::headless::detail

@@ -2,6 +2,7 @@
 // the headless drawing code that owns the screen image and the contexts.
 #pragma once
 
+#include "framework/backend_table.h"
 #include "framework/types.h"
 
 namespace fw::headless::detail {
@@ -16,5 +17,10 @@ void CloseWindowDc(DcHandle dc);
 // error log (whether errors are collected or abort stays as it was).
 // Objects and contexts still alive are kept (and counted).
 void ResetDrawing(int desktopWidth, int desktopHeight);
+
+// The painting part of the backend's table (paint.cpp), and the cairo
+// GDI's images (screen.cpp).
+extern const backend::PaintOps PaintOps;
+extern const backend::CairoImageOps CairoImageOps;
 
 }  // namespace fw::headless::detail

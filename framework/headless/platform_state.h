@@ -87,14 +87,11 @@ TRect ClientRect(const WindowRecord& record);
 // The backend's part of the window life cycle (windows.cpp).
 window_rules::NativeWindows& Native();
 
-// The parts of the backend's table, each defined where it is implemented.
-extern const backend::WindowOps WindowOps;              // windows.cpp
-extern const backend::QueueOps QueueOps;                // message_queue.cpp
-extern const backend::PaintOps PaintOps;                // paint.cpp
-extern const backend::CairoImageOps CairoImageOps;      // screen.cpp
-extern const backend::CursorOps CursorOps;              // input.cpp
-extern const backend::DialogOps DialogOps;              // dialog_modal.cpp
-extern const backend::ClockOps ClockOps;                // clock.cpp
+// The queue, cursor and clock parts of the backend's table
+// (message_queue.cpp, input.cpp, clock.cpp).
+extern const backend::QueueOps QueueOps;
+extern const backend::CursorOps CursorOps;
+extern const backend::ClockOps ClockOps;
 
 // Window management the other parts of the core use.
 void BringToTop(WindowRecord& record);

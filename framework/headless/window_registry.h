@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/backend_table.h"
 #include "framework/constants.h"
 #include "framework/headless/headless.h"
 
@@ -60,5 +61,8 @@ TWindow* BoundObject(WindowHandle window);
 // Counts the calls of Reset(): state kept elsewhere in the backend can
 // tell that it belongs to an earlier test.
 std::uint64_t ResetGeneration();
+
+// The windows part of the backend's table (windows.cpp).
+extern const backend::WindowOps WindowOps;
 
 }  // namespace fw::headless::detail

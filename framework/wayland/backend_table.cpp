@@ -10,8 +10,9 @@
 #include "framework/linux/process_entry.h"
 #include "framework/linux/start_options.h"
 #include "framework/posix/profile_ops.h"
-#include "framework/wayland/backend_parts.h"
+#include "framework/wayland/message_queue.h"
 #include "framework/wayland/session.h"
+#include "framework/wayland/windows.h"
 
 namespace fw::wayland {
 namespace {

@@ -4,9 +4,9 @@
 // over its surfaces has, so that its first real motion is one.
 #include <cstdint>
 
-#include "framework/wayland/backend_parts.h"
 #include "framework/system.h"
 #include "framework/linux/display_windows.h"
+#include "framework/wayland/session.h"
 
 namespace fw::wayland {
 namespace {

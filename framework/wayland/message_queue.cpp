@@ -2,7 +2,6 @@
 // Wayland connection (window_rules/queue_ops.h). Between frames the loop
 // waits on the connection and the signal pipe, as on X; the socket is
 // read only when that wait finds it readable.
-#include "framework/wayland/backend_parts.h"
 #include "framework/wayland/message_queue.h"
 
 #include "framework/linux/display_wait.h"

@@ -3,6 +3,7 @@
 // Windows order (window_rules/queue_service.h).
 #pragma once
 
+#include "framework/backend_table.h"
 #include "framework/message.h"
 
 namespace fw::wayland {
@@ -12,5 +13,8 @@ void ForgetQueuedMessages(WindowHandle window);
 // The outputs changed: the saver's window is placed over the primary one
 // again (WM_MOVE, WM_SIZE for what changed) and painted whole.
 void NoteDesktopChanged();
+
+// The queue part of the backend's table.
+extern const backend::QueueOps QueueOps;
 
 }  // namespace fw::wayland

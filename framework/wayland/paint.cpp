@@ -1,7 +1,6 @@
 // Painting on Wayland (window_rules/sink_paint.h): a paint draws into
 // the window's picture (block transfers copy into it), and its end shows
 // the painted rectangle on the primary output's surface.
-#include "framework/wayland/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"

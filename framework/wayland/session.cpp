@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "framework/wayland/backend_parts.h"
 #include "framework/linux/display_wait.h"
 #include "framework/program.h"
 #include "framework/wayland/message_queue.h"

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "framework/backend_table.h"
 #include "framework/linux/display_wait.h"
 #include "framework/types.h"
 #include "framework/wayland/activation.h"
@@ -42,5 +43,11 @@ void DispatchReceived();
 // (which is then read and dispatched) or the termination-signal pipe is
 // readable, within limit; says which was readable.
 window_rules::Readiness WaitForCompositor(const window_rules::WaitLimit& limit);
+
+// The painting part of the backend's table and the cairo GDI's images
+// (paint.cpp), and its cursor part (cursor.cpp).
+extern const backend::PaintOps PaintOps;
+extern const backend::CairoImageOps CairoImageOps;
+extern const backend::CursorOps CursorOps;
 
 }  // namespace fw::wayland

@@ -2,7 +2,6 @@
 // cycle (window_rules/window_life.h). The desktop is the primary output
 // (its size, at the origin of the saver window's coordinates); a
 // full-screen popup shown gets a surface over every output.
-#include "framework/wayland/backend_parts.h"
 #include "framework/wayland/windows.h"
 
 #include "framework/backend.h"

@@ -4,6 +4,7 @@
 // saver mode; the settings dialog is GTK's own) have no surface.
 #pragma once
 
+#include "framework/backend_table.h"
 #include "framework/linux/client_image.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/window_rules/window_table.h"
@@ -18,5 +19,8 @@ struct WindowRecord : window_rules::WindowRecord {
 window_rules::WindowTable<WindowRecord>& Windows();
 WindowRecord* FindLiveRecord(WindowHandle window);
 window_rules::NativeWindows& Native();
+
+// The windows part of the backend's table.
+extern const backend::WindowOps WindowOps;
 
 }  // namespace fw::wayland

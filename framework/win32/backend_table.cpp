@@ -2,7 +2,8 @@
 // records the module and the command line as Windows gives them and runs
 // the program.
 #include "framework/startup.h"
-#include "framework/win32/backend_parts.h"
+#include "framework/win32/win32_api.h"
+#include "framework/win32/window_binding.h"
 
 namespace fw::win32 {
 namespace {

@@ -10,7 +10,6 @@
 // before WM_INITDIALOG (WM_SETFONT) are left to the dialog manager.
 #include <string>
 
-#include "framework/win32/backend_parts.h"
 #include "framework/dialog.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"

@@ -1,7 +1,6 @@
 // GDI objects, device contexts and drawing.
 #include <vector>
 
-#include "framework/win32/backend_parts.h"
 #include "framework/win32/win32_api.h"
 
 namespace fw::win32 {

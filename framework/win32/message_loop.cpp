@@ -1,5 +1,4 @@
 // The message loop's primitives on the thread's real queue.
-#include "framework/win32/backend_parts.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"
 

@@ -1,6 +1,5 @@
 // InvalidateRect, BeginPaint and EndPaint: the paint record lives from
 // one to the other.
-#include "framework/win32/backend_parts.h"
 #include "framework/win32/win32_api.h"
 
 namespace fw::win32 {

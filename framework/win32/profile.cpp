@@ -1,5 +1,6 @@
+
+#include "framework/win32/win32_api.h"
 // The user's WIN.INI through the system's profile calls.
-#include "framework/win32/backend_parts.h"
 
 namespace fw::win32 {
 namespace {

@@ -1,5 +1,6 @@
+
+#include "framework/win32/win32_api.h"
 // The tick clock, the process's priority and the cursor.
-#include "framework/win32/backend_parts.h"
 
 namespace fw::win32 {
 namespace {

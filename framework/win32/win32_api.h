@@ -14,6 +14,7 @@
 #endif
 #include <windows.h>
 
+#include "framework/backend_table.h"
 #include "framework/types.h"
 
 namespace fw::win32 {
@@ -34,5 +35,15 @@ inline InstanceHandle FromHinstance(HINSTANCE handle) { return reinterpret_cast<
 inline HINSTANCE ClassInstance(InstanceHandle instance) {
   return instance ? ToHinstance(instance) : GetModuleHandleA(nullptr);
 }
+
+// The other parts of the backend's table, each defined in the file of its
+// name: painting.cpp, gdi.cpp, system.cpp (cursor and clock),
+// dialog_box.cpp, profile.cpp.
+extern const backend::PaintOps PaintOps;
+extern const backend::GdiOps GdiOps;
+extern const backend::CursorOps CursorOps;
+extern const backend::ClockOps ClockOps;
+extern const backend::DialogOps DialogOps;
+extern const backend::ProfileOps ProfileOps;
 
 }  // namespace fw::win32

@@ -8,6 +8,7 @@
 // DefaultWindowProcessing only notes that it was reached.
 #pragma once
 
+#include "framework/backend_table.h"
 #include "framework/win32/win32_api.h"
 #include "framework/window.h"
 
@@ -48,5 +49,10 @@ void RethrowPendingException();
 // Marks the message being delivered to this handle as having reached
 // default processing; false when no delivery to it is in progress.
 bool NoteDefaultReached(HWND handle, UINT message);
+
+// The windows and queue parts of the backend's table (windows.cpp,
+// message_loop.cpp).
+extern const backend::WindowOps WindowOps;
+extern const backend::QueueOps QueueOps;
 
 }  // namespace fw::win32

@@ -1,6 +1,5 @@
 // Window classes, window creation and destruction, and the window
 // procedure that hands every message to the framework object.
-#include "framework/win32/backend_parts.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"
 

@@ -10,8 +10,11 @@
 #include "framework/linux/process_entry.h"
 #include "framework/linux/start_options.h"
 #include "framework/posix/profile_ops.h"
-#include "framework/x11/backend_parts.h"
 #include "framework/x11/host_window.h"
+#include "framework/x11/input_grab.h"
+#include "framework/x11/message_queue.h"
+#include "framework/x11/window_pixels.h"
+#include "framework/x11/window_registry.h"
 
 namespace fw::x11 {
 namespace {

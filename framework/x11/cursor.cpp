@@ -1,5 +1,4 @@
 // The cursor on X: ShowCursor's count and the pointer's position.
-#include "framework/x11/backend_parts.h"
 #include "framework/system.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"

@@ -3,6 +3,7 @@
 // count says.
 #pragma once
 
+#include "framework/backend_table.h"
 #include "framework/x11/window_registry.h"
 
 namespace fw::x11 {
@@ -19,5 +20,8 @@ void GiveBackInput(WindowRecord& record);
 int ChangeCursorCount(bool show);
 // Puts the cursor the count asks for on one window.
 void ApplyCursor(const WindowRecord& record);
+
+// The cursor part of the backend's table (cursor.cpp).
+extern const backend::CursorOps CursorOps;
 
 }  // namespace fw::x11

@@ -1,7 +1,6 @@
 // PeekMessage, WaitMessage, PostMessage and PostQuitMessage over the X
 // connection (window_rules/queue_ops.h). The order is the Windows one:
 // posted messages, then the quit message, then input, then paint.
-#include "framework/x11/backend_parts.h"
 #include "framework/x11/message_queue.h"
 
 #include "framework/window_rules/message_order.h"

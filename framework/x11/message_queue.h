@@ -3,6 +3,7 @@
 // paint messages made from invalid regions.
 #pragma once
 
+#include "framework/backend_table.h"
 #include "framework/message.h"
 
 namespace fw::x11 {
@@ -20,5 +21,8 @@ void ForgetQueuedMessages(WindowHandle window);
 // 1 ms late. Tests may set it.
 void SetEmptyPeekWait(int milliseconds);
 int EmptyPeekWait();
+
+// The queue part of the backend's table.
+extern const backend::QueueOps QueueOps;
 
 }  // namespace fw::x11

@@ -3,7 +3,6 @@
 // the bitmap to the window (window_pixels.h); anything drawn on the paint
 // context itself goes to the window's canvas, which EndPaint copies to
 // the window.
-#include "framework/x11/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"

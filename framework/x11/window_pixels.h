@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include "framework/backend_table.h"
 #include "framework/types.h"
 
 namespace fw::x11 {
@@ -34,5 +35,10 @@ cairo_surface_t* NewBitmapSurface(int width, int height);
 // Tests use it to try both ways on one server; it holds for images made
 // afterwards.
 void AllowSharedMemory(bool allow);
+
+// The painting part of the backend's table and the cairo GDI's images
+// (paint.cpp).
+extern const backend::PaintOps PaintOps;
+extern const backend::CairoImageOps CairoImageOps;
 
 }  // namespace fw::x11

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/backend_table.h"
 #include "framework/linux/client_image.h"
 #include "framework/window_rules/window_life.h"
 #include "framework/window_rules/window_table.h"
@@ -52,5 +53,8 @@ void NoteMappedByHost(WindowRecord& record, bool mapped);
 
 // The server says the window is gone (a host destroyed it).
 void NoteDestroyedByServer(WindowRecord& record);
+
+// The windows part of the backend's table (windows.cpp).
+extern const backend::WindowOps WindowOps;
 
 }  // namespace fw::x11

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-#include "framework/x11/backend_parts.h"
 #include "framework/backend.h"
 #include "framework/constants.h"
 #include "framework/program.h"
