@@ -1,7 +1,10 @@
 // WM_PAINT through the framework: the paint hook sees the invalid
-// rectangle and the erase flag, and the paint validates the window.
+// rectangle and the erase flag, and the paint validates the window; of
+// two invalid windows the topmost paints first, the order the shared
+// window rules give the backends without Windows.
 #include <gtest/gtest.h>
 
+#include "framework/backend.h"
 #include "framework/frame_window.h"
 #include "framework/gdi.h"
 #include "framework/system.h"
@@ -74,5 +77,42 @@ TEST_P(PaintTest, ANullRectangleInvalidatesTheWholeClientArea) {
 INSTANTIATE_TEST_SUITE_P(Erase, PaintTest,
                          ::testing::Values(TPaintCase{"Erase", true}, TPaintCase{"NoErase", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+class PaintOrderTest : public win32_test::TDrainedQueue, public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (TPaintProbe* window : {&First, &Second}) {
+      ASSERT_TRUE(window->Create());
+      ShowWindow(ToHwnd(window->GetHandle()), SW_SHOWNOACTIVATE);
+      UpdateWindow(ToHwnd(window->GetHandle()));
+    }
+  }
+  // Which window the next WM_PAINT in the queue is for; the paint is
+  // served, so that the next one is another window's.
+  fw::WindowHandle NextPainted() {
+    fw::TQueuedMessage msg;
+    while (fw::backend::PeekAndRemove(msg)) {
+      fw::backend::Dispatch(msg);
+      if (msg.Message == WM_PAINT) return msg.Window;
+    }
+    return nullptr;
+  }
+  void InvalidateBoth() {
+    for (TPaintProbe* window : {&First, &Second}) fw::InvalidateWindowRect(window->GetHandle(), nullptr, false);
+  }
+  TPaintProbe First;
+  TPaintProbe Second;
+};
+
+TEST_F(PaintOrderTest, TheTopmostInvalidWindowPaintsFirst) {
+  InvalidateBoth();
+  EXPECT_EQ(NextPainted(), Second.GetHandle()) << "the newer window is on top";
+  EXPECT_EQ(NextPainted(), First.GetHandle());
+  EXPECT_EQ(NextPainted(), nullptr);
+  SetWindowPos(ToHwnd(First.GetHandle()), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  InvalidateBoth();
+  EXPECT_EQ(NextPainted(), First.GetHandle()) << "raised, the older one is on top";
+  EXPECT_EQ(NextPainted(), Second.GetHandle());
+}
 
 }  // namespace
