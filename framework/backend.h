@@ -1,12 +1,11 @@
-// The seam between the portable framework and a platform backend.
+// What the portable framework asks of the platform, each call by its
+// Windows meaning.
 //
 // The portable classes (TApplication, TWindow, TDialog, TDC, ...) call only
-// these functions and those of system.h and profile.h; every backend folder
-// (win32, headless, ...) implements all of them, and the Windows and
-// headless builds link exactly one backend. The native Linux saver links
-// its display backends (x11, wayland) behind display/display_backend.h,
-// which implements the display's part of these functions by calling the
-// display chosen at start-up. Program code never includes this header.
+// these functions and those of system.h and profile.h. Each is implemented
+// once (backend_dispatch.cpp) by calling the table of the backend in use
+// (backend_table.h), which every backend folder (win32, headless, x11,
+// wayland) fills. Program code never includes this header.
 #pragma once
 
 #include <string>

@@ -7,12 +7,12 @@
 #include "framework/constants.h"
 #include "framework/window_rules/window_table.h"
 
-namespace fw::window_rules {
+namespace fw::linux_saver {
 
 // A top-level popup without a caption: the saver's full-screen window,
 // which a display lays over its screens itself (an override-redirect X
 // window, a surface on each Wayland output).
-inline bool IsFullScreenSurface(const WindowRecord& record) {
+inline bool IsFullScreenSurface(const window_rules::WindowRecord& record) {
   return record.TopLevel() && (record.Style & Ws::Popup) && !(record.Style & Ws::Caption);
 }
 
@@ -30,4 +30,4 @@ class ShowCursorCount {
   int count_ = 0;
 };
 
-}  // namespace fw::window_rules
+}  // namespace fw::linux_saver

@@ -1,6 +1,7 @@
-// BeginPaint and EndPaint for a backend whose windows follow the rules of
-// this folder and whose paints draw through a cairo_gdi::WindowSink: the
-// backend's paint record says where the drawing goes.
+// The painting part of the Linux displays' tables: InvalidateRect, and
+// BeginPaint and EndPaint for windows that follow window_rules/ and whose
+// paints draw through a cairo_gdi::WindowSink: the backend's paint record
+// says where the drawing goes.
 //   Record(window, paintedClientRect)  a WindowSink, with a member Dc and
 //                                      Finish(), run after Dc is closed
 #pragma once
@@ -8,24 +9,24 @@
 #include "framework/cairo/window_dc.h"
 #include "framework/window_rules/window_life.h"
 
-namespace fw::window_rules {
+namespace fw::linux_saver {
 
-template <NativeWindows& (*Native)(), class Record>
+template <window_rules::NativeWindows& (*Native)(), class Record>
 struct SinkPaintOps {
   static bool InvalidateWindowRect(WindowHandle window, const TRect* rect, bool erase) {
-    return Invalidate(Native(), window, rect, erase);
+    return window_rules::Invalidate(Native(), window, rect, erase);
   }
 
   static DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& state) {
     state = nullptr;
-    WindowRecord* record = Native().FindLive(window);
+    window_rules::WindowRecord* record = Native().FindLive(window);
     if (!record) {
       paintRect = {};
       erase = false;
       return nullptr;
     }
     const TRect client = record->ClientRect();
-    const TRect clip = TakePaintArea(*record, paintRect, erase);
+    const TRect clip = window_rules::TakePaintArea(*record, paintRect, erase);
     auto* paint = new Record(window, clip);
     paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
     state = paint;
@@ -41,4 +42,4 @@ struct SinkPaintOps {
   }
 };
 
-}  // namespace fw::window_rules
+}  // namespace fw::linux_saver

@@ -4,7 +4,7 @@
 //   --root, -root            draw into the window named by the variable
 //                            XSCREENSAVER_WINDOW, or on the root window
 //   --window-id ID           draw into that window (decimal or 0x hex)
-//   the program's settings options (posix/command_line_settings.h)
+//   the program's settings options (command_line_settings.h)
 //   --help, -h, --version    usage or version on standard output, and
 //                            nothing else (one dash or two)
 // The settings options and their values are taken out of the command

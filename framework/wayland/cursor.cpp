@@ -11,7 +11,7 @@
 namespace fw::wayland {
 namespace {
 
-window_rules::ShowCursorCount Count;
+linux_saver::ShowCursorCount Count;
 
 int ShowMouseCursor(bool show) { return Count.Change(show); }
 

@@ -69,7 +69,7 @@ cairo_surface_t* NewBitmapSurface(int width, int height) {
 
 namespace fw::wayland {
 
-using Paints = window_rules::SinkPaintOps<Native, PaintRecord>;
+using Paints = linux_saver::SinkPaintOps<Native, PaintRecord>;
 
 const backend::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint};
 const backend::CairoImageOps CairoImageOps = {ops::ScreenSurface, ops::NewBitmapSurface};

@@ -26,7 +26,7 @@ class WaylandWindows final : public window_rules::NativeWindows {
  public:
   window_rules::WindowRecord* FindLive(WindowHandle window) override { return FindLiveRecord(window); }
   std::vector<window_rules::WindowRecord*> LiveWindows() override { return Windows().LiveRecords(); }
-  WindowHandle Desktop() override { return window_rules::DisplayDesktopHandle(); }
+  WindowHandle Desktop() override { return linux_saver::DisplayDesktopHandle(); }
   TRect DesktopRect() override { return wayland::DesktopRect(); }
 
   window_rules::WindowRecord& AddRecord() override { return window_rules::AddRecordTo(Windows()); }
@@ -37,7 +37,7 @@ class WaylandWindows final : public window_rules::NativeWindows {
 
   void Map(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);
-    if (!window_rules::IsFullScreenSurface(record) || record.OnOutputs) return;
+    if (!linux_saver::IsFullScreenSurface(record) || record.OnOutputs) return;
     record.OnOutputs = true;
     ShowSurfaces(record.Handle);
   }

@@ -1,5 +1,5 @@
 // The order of Windows' message queue, for the backends that keep a queue
-// of their own (headless, x11): posted messages first in first out, then
+// of their own (headless, x11, wayland): posted messages first in first out, then
 // the quit message once no posted message is left (returned once, with
 // its code), then input first in first out. Paint messages come after all
 // of these; the backend makes them from its windows' invalid regions.

@@ -9,7 +9,7 @@
 namespace fw::x11 {
 namespace {
 
-window_rules::ShowCursorCount CursorCount;
+linux_saver::ShowCursorCount CursorCount;
 ::Cursor Invisible = 0;
 
 ::Cursor InvisibleCursor() {

@@ -63,7 +63,7 @@ void NoteMappedByHost(WindowRecord& record, bool mapped) {
 
 namespace fw::x11 {
 
-using Paints = window_rules::SinkPaintOps<Native, PaintRecord>;
+using Paints = linux_saver::SinkPaintOps<Native, PaintRecord>;
 
 const backend::PaintOps PaintOps = {Paints::InvalidateWindowRect, Paints::BeginPaint, Paints::EndPaint};
 const backend::CairoImageOps CairoImageOps = {ops::ScreenSurface, ops::NewBitmapSurface};

@@ -36,7 +36,7 @@
 namespace fw::x11 {
 namespace {
 
-using window_rules::IsFullScreenSurface;
+using linux_saver::IsFullScreenSurface;
 
 window_rules::WindowClasses& Classes() {
   static auto* classes = new window_rules::WindowClasses;
@@ -219,7 +219,7 @@ WindowRecord* FindLiveRecordOf(::Window xid) {
   return nullptr;
 }
 
-WindowHandle DesktopHandle() { return window_rules::DisplayDesktopHandle(); }
+WindowHandle DesktopHandle() { return linux_saver::DisplayDesktopHandle(); }
 
 LResult SendToWindow(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
   return Rules::SendToWindow(window, message, wParam, lParam);
