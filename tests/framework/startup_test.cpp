@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/application.h"
+#include "framework/backend_table.h"
 #include "framework/startup.h"
 #include "tests/support/headless_fixture.h"
 
@@ -83,6 +84,8 @@ struct EntryCase {
   const char* ExpectedBoxText;  // null: no box
 };
 
+using HeadlessTestProcess = HeadlessTest;
+
 class RunSaverMainTest : public HeadlessTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(RunSaverMainTest, ReturnsTheEntrysStatusOrReportsWhatEscapedIt) {
@@ -115,5 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Invalid main window"},
                       EntryCase{"AnythingElse", []() -> int { throw 42; }, 1, "Unknown error"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The backend's process as a headless tool runs it: the arguments after
+// the program's name become the command line, the entry's status the
+// process's, and an escaped exception is reported as RunSaverMain does.
+TEST_F(HeadlessTestProcess, RecordsTheArgumentsAndReturnsTheEntrysStatus) {
+  EntryBehaviour = [] { return fw::Startup().CommandLineText == "/c \"two words\"" ? 5 : 9; };
+  char name[] = "render_frame";
+  char first[] = "/c";
+  char second[] = "two words";
+  char* argv[] = {name, first, second, nullptr};
+  EXPECT_EQ(fw::backend::CurrentBackend().RunProcess(3, argv, SaverMain), 5);
+  EntryBehaviour = []() -> int { throw std::runtime_error("boom"); };
+  EXPECT_EQ(fw::backend::CurrentBackend().RunProcess(1, argv, SaverMain), 1);
+  EXPECT_EQ(headless::MessageBoxes().size(), 1u);
+}
 
 }  // namespace
