@@ -21,7 +21,7 @@ int ChangeCursorCount(bool show);
 // Puts the cursor the count asks for on one window.
 void ApplyCursor(const WindowRecord& record);
 
-// The cursor part of the backend's table (cursor.cpp).
+// The cursor part of the backend's table.
 extern const backend::CursorOps CursorOps;
 
 }  // namespace fw::x11
