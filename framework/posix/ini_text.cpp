@@ -11,6 +11,7 @@ namespace {
 enum class LineKind { Blank, Section, Key, Other };
 
 struct Line {
+  std::string_view Mark;    // a first line's byte-order mark, kept as it is
   std::string_view Body;    // without its line break
   std::string_view Ending;  // "\n", "\r\n" or "" on a last line without one
   LineKind Kind = LineKind::Other;
@@ -53,8 +54,17 @@ Line Classify(std::string_view body, std::string_view ending) {
   return line;
 }
 
+// Editors on Windows may start the file with UTF-8's byte-order mark.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
+  std::string_view mark;
+  if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+    mark = text.substr(0, ByteOrderMark.size());
+    text.remove_prefix(ByteOrderMark.size());
+  }
+  if (text.empty() && !mark.empty()) lines.push_back(Classify({}, {}));
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     if (end == std::string_view::npos) {
@@ -66,6 +76,7 @@ std::vector<Line> SplitLines(std::string_view text) {
     lines.push_back(Classify(text.substr(0, bodyLength), text.substr(bodyLength, end + 1 - bodyLength)));
     text.remove_prefix(end + 1);
   }
+  if (!lines.empty()) lines.front().Mark = mark;
   return lines;
 }
 
@@ -109,6 +120,7 @@ std::size_t FindKey(const std::vector<Line>& lines, const SectionSpan& span, std
 std::string_view FirstLineOf(std::string_view value) { return value.substr(0, value.find_first_of("\r\n")); }
 
 void AppendLine(std::string& out, const Line& line) {
+  out.append(line.Mark);
   out.append(line.Body);
   out.append(line.Ending);
 }
@@ -147,7 +159,7 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
     // The key keeps its spelling in the file.
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i == found) {
-        out.append(lines[i].Name).append("=").append(FirstLineOf(value)).append(lines[i].Ending);
+        out.append(lines[i].Mark).append(lines[i].Name).append("=").append(FirstLineOf(value)).append(lines[i].Ending);
       } else {
         AppendLine(out, lines[i]);
       }
@@ -162,6 +174,7 @@ std::string WithValue(std::string_view text, std::string_view section, std::stri
       if (lines[i].Kind != LineKind::Blank) last = i;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
+      out.append(lines[i].Mark);
       out.append(lines[i].Body);
       out.append(i == last && lines[i].Ending.empty() ? lineBreak : lines[i].Ending);
       if (i == last) out.append(entry).append(lineBreak);

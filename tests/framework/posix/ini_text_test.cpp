@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FirstOfTwoSections", "[Sorbel]\nVitesse=1\n[Sorbel]\nNombre=2\n", "Sorbel", "Nombre",
                  std::nullopt},
         ReadCase{"LinesWindowsIgnoresSkipped", "[Sorbel]\njunk\n=4\n[broken\nNombre=6\n", "Sorbel", "Nombre", "6"},
-        ReadCase{"PrefixOfANameIsNotTheName", "[Sorbel2]\nNombres=1\n", "Sorbel", "Nombre", std::nullopt}),
+        ReadCase{"PrefixOfANameIsNotTheName", "[Sorbel2]\nNombres=1\n", "Sorbel", "Nombre", std::nullopt},
+        ReadCase{"ByteOrderMarkBeforeTheSection", "\xEF\xBB\xBF[Sorbel]\nNombre=8\n", "Sorbel", "Nombre", "8"},
+        ReadCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "Sorbel", "Nombre", std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct EditCase {
@@ -104,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"EmptyValue", "[Sorbel]\nNombre=3\n", "Sorbel", "Nombre", "", "[Sorbel]\nNombre=\n"},
         EditCase{"BlankAndNumber", "", "Sorbel", "Rotations", " 2", "[Sorbel]\nRotations= 2\n"},
         // A line break would end the line and could start a section.
+        // The mark stays, and the section it hid is the one changed.
+        EditCase{"ByteOrderMarkKeptAndItsSectionChanged", "\xEF\xBB\xBF[Sorbel]\r\nNombre=3\r\n", "Sorbel",
+                 "Nombre", "20", "\xEF\xBB\xBF[Sorbel]\r\nNombre=20\r\n"},
+        EditCase{"ByteOrderMarkKeptWhenAKeyIsAdded", "\xEF\xBB\xBF[Sorbel]\na=1\n", "Sorbel", "Nombre", "20",
+                 "\xEF\xBB\xBF[Sorbel]\na=1\nNombre=20\n"},
+        EditCase{"ByteOrderMarkAloneGetsTheSection", "\xEF\xBB\xBF", "Sorbel", "Nombre", "20",
+                 "\xEF\xBB\xBF\n[Sorbel]\nNombre=20\n"},
         EditCase{"ValueCutAtItsLineBreak", "[Sorbel]\n", "Sorbel", "Nombre", "5\n[Other]\nx=1",
                  "[Sorbel]\nNombre=5\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
