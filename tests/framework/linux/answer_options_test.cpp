@@ -1,11 +1,13 @@
 // The options the start-up answers itself: usage and version, wherever
-// they stand among the other words, and nothing else taken for them.
+// they stand among the other words, and nothing else taken for them; the
+// usage's line for each settings option with the default it has.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "framework/linux/start_options.h"
+#include "framework/linux/usage.h"
 
 namespace {
 
@@ -38,6 +40,25 @@ TEST(AnswerOptionsTest, HelpAndVersionAreSeenAnywhereWithOneDashOrTwo) {
     for (const std::string& word : answer.Words) words += word + " ";
     EXPECT_EQ(options.Help, answer.Help) << words;
     EXPECT_EQ(options.Version, answer.Version) << words;
+  }
+}
+
+// Each option's line says its default: the program's own default texts,
+// the two rotation rates being the two words of one stored text "3 2".
+TEST(UsageTest, EveryOptionLineShowsItsDefault) {
+  const std::string usage = fw::linux_saver::UsageText({"[--root]", "  --root            the host's root window\n"});
+  const struct {
+    const char* Option;
+    const char* Default;
+  } lines[] = {
+      {"-vitesse N", "(default 30)"}, {"-nombre N", "(default 20)"},   {"-rotation-a N", "(default 3)"},
+      {"-rotation-b N", "(default 2)"}, {"-nbsec0cpu N", "(default 0)"},
+  };
+  for (const auto& line : lines) {
+    const std::size_t at = usage.find(std::string("\n  ") + line.Option);
+    ASSERT_NE(at, std::string::npos) << line.Option << " in\n" << usage;
+    const std::string text = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
+    EXPECT_TRUE(text.ends_with(line.Default)) << text;
   }
 }
 

@@ -63,6 +63,9 @@ TEST(ScreenLayout, SaverOverThePrimaryAndCoversOverTheRest) {
       {"none at the origin: the first; black all round it",
        wide, {{100, 100, 900, 700}, {1000, 0, 1824, 768}}, std::nullopt, {100, 100, 900, 700},
        {{0, 0, 1824, 100}, {0, 700, 1824, 768}, {0, 100, 100, 700}, {900, 100, 1824, 700}}},
+      // The name is an index among all the monitors, those off the screen too.
+      {"the named one listed after a monitor off the screen",
+       wide, {{3000, 0, 3500, 400}, left, right}, 2, right, {{0, 600, 1824, 768}, {0, 0, 1024, 600}}},
       {"a mirror of the primary needs no cover", {0, 0, 1024, 768}, {left, left}, 1, left, {}},
   };
   for (const Case& c : cases) {

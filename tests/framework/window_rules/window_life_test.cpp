@@ -114,6 +114,7 @@ TEST_P(SetPositionTest, SendsMoveAndSizeForWhatChanged) {
 constexpr fw::TRect Same{10, 20, 40, 60};
 constexpr fw::TRect Moved{11, 20, 41, 60};
 constexpr fw::TRect Sized{10, 20, 41, 60};
+constexpr fw::TRect Taller{10, 20, 40, 61};
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetPositionTest,
     ::testing::Values(
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"Same", Same, 0, {}},
         PlaceCase{"Moved", Moved, 0, {fw::Wm::Move}},
         PlaceCase{"Sized", Sized, 0, {fw::Wm::Size}},
+        PlaceCase{"TallerOnly", Taller, 0, {fw::Wm::Size}},
         PlaceCase{"MovedButNoMove", Moved, fw::Swp::NoMove, {}},
         PlaceCase{"SizedButNoSize", Sized, fw::Swp::NoSize, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
