@@ -260,8 +260,10 @@ test_begin() {
   trap test_cleanup EXIT
 }
 
+# A probe that died already is no reason to leave the compositors behind
+# (the scripts run with set -e).
 test_cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+  [ -z "$probe_pid" ] || kill "$probe_pid" 2>/dev/null || true
   compositor_stop
   [ -z "$OWN_X_DISPLAY" ] || xsession_stop
   rm -rf "$work"
@@ -297,7 +299,7 @@ probe_start() {
 
 # A probe that a signal does not end within a minute is killed.
 probe_end() {
-  [ $# -eq 0 ] || kill "-$1" "$probe_pid"
+  [ $# -eq 0 ] || kill "-$1" "$probe_pid" 2>/dev/null || true
   if harness_wait_status "$probe_pid" 60; then
     probe_status=$HARNESS_STATUS
   else

@@ -84,7 +84,8 @@ hack_expect_running
 package_expect_no_toplevel_window
 
 as_host xscreensaver-command -deactivate >/dev/null
-package_wait_for_file "$home/status" 1 "orvalie still ran 1 s after -deactivate"
+# A generous deadline: a loaded machine is slow, and this is no timing test.
+package_wait_for_file "$home/status" 20 "orvalie still ran 20 s after -deactivate"
 status=$(cat "$home/status")
 [ "$status" = 0 ] || e2e_fail "orvalie ended with status $status after -deactivate, expected 0"
 e2e_note "orvalie ended with status 0 after -deactivate"
