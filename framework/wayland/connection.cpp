@@ -1,5 +1,8 @@
 #include "framework/wayland/connection.h"
 
+#include <poll.h>
+#include <time.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -75,7 +78,7 @@ bool Connection::Open() {
   registry_ = wl_display_get_registry(display_);
   wl_registry_add_listener(registry_, &listener, this);
   // The globals, then what each output says of itself.
-  if (!Roundtrip() || !Roundtrip()) return false;
+  if (!RoundtripWithin(FirstAnswerMs) || !Roundtrip()) return false;
   return globals_.Compositor && globals_.Shm && (globals_.LayerShell || globals_.WmBase);
 }
 
@@ -108,5 +111,39 @@ bool Connection::EndWait(bool readable) {
 bool Connection::DispatchReceived() { return wl_display_dispatch_pending(display_) >= 0; }
 
 bool Connection::Roundtrip() { return wl_display_roundtrip(display_) >= 0; }
+
+bool Connection::RoundtripWithin(int milliseconds) {
+  bool answered = false;
+  static const wl_callback_listener listener = {
+      [](void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data) = true; }};
+  wl_callback* callback = wl_display_sync(display_);
+  wl_callback_add_listener(callback, &listener, &answered);
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  bool alive = true;
+  while (alive && !answered) {
+    bool dispatched = false;
+    if (!BeginWait(dispatched)) {
+      alive = false;
+      break;
+    }
+    if (dispatched) {
+      wl_display_cancel_read(display_);
+      continue;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long spent = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000;
+    if (spent >= milliseconds) {
+      wl_display_cancel_read(display_);
+      break;
+    }
+    pollfd fd{Fd(), POLLIN, 0};
+    const int polled = poll(&fd, 1, static_cast<int>(milliseconds - spent));
+    alive = EndWait(polled > 0) && (polled >= 0 || errno == EINTR);
+  }
+  wl_callback_destroy(callback);
+  return alive && answered;
+}
 
 }  // namespace fw::wayland

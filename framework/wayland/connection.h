@@ -29,9 +29,12 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   // Connects to the compositor WAYLAND_DISPLAY names and reads its globals
-  // and outputs. False when none answers or it lacks what a saver needs
-  // (compositor, shm, and a layer shell or xdg-shell).
+  // and outputs. False when none answers, or none within FirstAnswerMs (a
+  // socket that accepts and never answers would hold the saver for good),
+  // or it lacks what a saver needs (compositor, shm, and a layer shell or
+  // xdg-shell).
   bool Open();
+  static constexpr int FirstAnswerMs = 2000;
 
   wl_display* Display() const { return display_; }
   const Globals& Bound() const { return globals_; }
@@ -53,6 +56,8 @@ class Connection {
   bool DispatchReceived();
   // Sends every request and waits for the compositor to answer them.
   bool Roundtrip();
+  // The same, for at most that long; false also when the time ran out.
+  bool RoundtripWithin(int milliseconds);
 
  private:
   static void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,

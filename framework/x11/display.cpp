@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace fw::x11 {
 namespace {
@@ -46,7 +47,14 @@ Display* Connection() {
   TheDisplay = XOpenDisplay(nullptr);
   if (!TheDisplay) {
     const char* name = std::getenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open the X display \"%s\"\n", ProgramName(), name ? name : "");
+    // X11 is also what a Wayland session falls back to when its compositor
+    // did not answer: then the line says both.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* forced = std::getenv("ORVALIE_BACKEND");
+    const bool fellBack = wayland && *wayland && !(forced && std::strcmp(forced, "x11") == 0);
+    std::fprintf(stderr, "%s: cannot open the X display \"%s\"%s%s%s\n", ProgramName(), name ? name : "",
+                 fellBack ? ", and no Wayland compositor answers at WAYLAND_DISPLAY \"" : "", fellBack ? wayland : "",
+                 fellBack ? "\"" : "");
     std::exit(1);
   }
   XSetErrorHandler(OnProtocolError);
