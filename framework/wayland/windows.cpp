@@ -8,6 +8,7 @@
 #include "framework/constants.h"
 #include "framework/system.h"
 #include "framework/wayland/message_queue.h"
+#include "framework/wayland/saver_presence.h"
 #include "framework/wayland/session.h"
 #include "framework/linux/display_windows.h"
 #include "framework/window_rules/rule_window_ops.h"
@@ -32,8 +33,10 @@ class WaylandWindows final : public window_rules::NativeWindows {
   window_rules::WindowRecord& AddRecord() override { return window_rules::AddRecordTo(Windows()); }
   TRect InitialRect(const TWindowAttr& attr) override { return window_rules::DefaultPlacement(attr, DesktopRect()); }
 
-  // Surfaces come when the window is shown.
-  void MakeNative(window_rules::WindowRecord&, TWindow&, InstanceHandle) override {}
+  // Surfaces come when the window is shown; a second saver leaves first.
+  void MakeNative(window_rules::WindowRecord& record, TWindow&, InstanceHandle) override {
+    if (linux_saver::IsFullScreenSurface(record)) ClaimSaverPresenceOrLeave();
+  }
 
   void Map(window_rules::WindowRecord& base) override {
     WindowRecord& record = Of(base);

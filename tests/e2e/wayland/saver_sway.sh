@@ -3,7 +3,8 @@
 # primary 1024x768 at the origin, 800x600 right of it), sway's bar and a
 # normal window under it: leaves in several colours that move, on the
 # primary output only, black on the other, the bar and the window covered,
-# no cursor; untouched it runs on. A key, a motion (on either output) and
+# no cursor; untouched it runs on. A second saver on the same display
+# says so in one line and ends with 0, leaving the first. A key, a motion (on either output) and
 # a button each end it with 0, the wheel does not; SIGTERM ends it with 0;
 # a compositor killed under it ends it with 1 and one line on stderr.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
@@ -73,6 +74,23 @@ the left button|button left press;button left release|0
 the right button|button right press;button right release|0
 the wheel does not end it|wheel 1;wheel -1|running
 TABLE
+
+# A second saver leaves the first alone, which one key then ends.
+start_saver
+harness_start_program "$work/second.out" "$work/second.err" "$ORVALIE_BIN"
+second=$HARNESS_PROGRAM_PID
+if harness_wait_status "$second" 20; then
+  [ "$HARNESS_STATUS" = 0 ] || fail "the second saver ended with $HARNESS_STATUS, not 0"
+  [ "$(wc -l <"$work/second.err")" -eq 1 ] || fail "the second saver: not one line: $(cat "$work/second.err")"
+else
+  kill "$second" 2>/dev/null || true
+  fail "a second saver runs beside the first"
+fi
+kill -0 "$probe_pid" 2>/dev/null || fail "the first saver ended when the second came"
+input_say key 30 press
+input_say key 30 release
+probe_wait 3
+[ "$probe_status" = 0 ] || fail "after the second saver, a key gave $probe_status, not 0"
 
 # The compositor killed under it. SIGKILL: on SIGTERM sway first takes the
 # keyboard from every surface, which the saver may read as a loss of
