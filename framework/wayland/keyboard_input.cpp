@@ -49,7 +49,11 @@ void KeyboardInput::Enter(void* data, wl_keyboard*, std::uint32_t, wl_surface* s
   if (self.origin_(surface)) self.activation_.KeyboardEntered();
 }
 
-void KeyboardInput::Leave(void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
+// A leave from no surface is one from a surface already gone with its
+// output: a monitor unplugged is no input, and no other program took the
+// keyboard.
+void KeyboardInput::Leave(void* data, wl_keyboard*, std::uint32_t, wl_surface* surface) {
+  if (!surface) return;
   static_cast<KeyboardInput*>(data)->activation_.KeyboardLeft();
 }
 

@@ -46,6 +46,12 @@ OutputSurface::OutputSurface(const Globals& globals, const Output& output, Surfa
   wl_surface_commit(surface_);
 }
 
+void OutputSurface::ClaimKeyboard() {
+  if (!layer_) return;
+  zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE);
+  wl_surface_commit(surface_);
+}
+
 OutputSurface::~OutputSurface() {
   if (layer_) zwlr_layer_surface_v1_destroy(layer_);
   if (toplevel_) xdg_toplevel_destroy(toplevel_);

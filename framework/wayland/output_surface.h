@@ -51,6 +51,9 @@ class OutputSurface {
   // now or, while the compositor holds both buffers, once it releases one.
   // The picture must live until it is shown or replaced.
   void Present(cairo_surface_t* picture, const TRect& damage);
+  // Asks again for the keyboard, which a layer surface holds alone: the
+  // compositor gave it elsewhere when the surface that had it went.
+  void ClaimKeyboard();
 
  private:
   static void LayerConfigure(void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t width,

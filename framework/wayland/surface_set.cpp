@@ -37,12 +37,15 @@ void SurfaceSet::Add(const Output& output) {
   surfaces_.push_back(std::make_unique<OutputSurface>(connection_.Bound(), output, static_cast<SurfaceEvents&>(*this)));
 }
 
+// The keyboard may have gone with the surface: the others take it back.
 void SurfaceSet::Remove(const Output& output) {
-  std::erase_if(surfaces_, [this, &output](const auto& surface) {
+  const std::size_t removed = std::erase_if(surfaces_, [this, &output](const auto& surface) {
     if (&surface->Over() != &output) return false;
     activation_.ToplevelGone(surface.get());
     return true;
   });
+  if (removed == 0) return;
+  for (const auto& surface : surfaces_) surface->ClaimKeyboard();
 }
 
 OutputSurface* SurfaceSet::PrimarySurface() const {

@@ -4,7 +4,8 @@
 # (1024x768 to 640x480) gives the saver its new size, and the leaves are
 # centred on it again (the centre of the leaves' pixels nearer the new
 # centre than the old one); the primary output unplugged moves the saver
-# and its leaves, centred again, to the output left, and it runs on.
+# and its leaves, centred again, to the output left, and it runs on (an
+# output that goes is no input) and a key still ends it.
 #   ORVALIE_BIN: the saver
 set -euo pipefail
 # shellcheck source=../../harness/compositor.bash
@@ -70,6 +71,7 @@ probe_end TERM
 # until then, centred on its size; the saver runs on.
 compositor_stop
 sway_with_unpluggable "output WL-1 position 0 0" "output HEADLESS-1 resolution 640x480 position 1024 0"
+input_start
 read -r gone_width gone_height < <(swaymsg -t get_outputs -r |
   python3 -c 'import json, sys; r = [o["rect"] for o in json.load(sys.stdin) if o["name"] == "WL-1"][0]; print(r["width"], r["height"])')
 probe_start "$ORVALIE_BIN" saver
@@ -92,6 +94,8 @@ read -r x y < <(leaves_centre HEADLESS-1 unplugged)
 new=$(((x - 320) ** 2 + (y - 240) ** 2)) old=$(((x - gone_width / 2) ** 2 + (y - gone_height / 2) ** 2))
 [ "$new" -lt "$old" ] || fail "after the unplug the leaves are centred at $x,$y, nearer the gone output's centre"
 kill -0 "$probe_pid" || fail "the saver ended at the unplug: $(cat "$work/saver.err")"
-probe_end TERM
-[ "$probe_status" -eq 0 ] || fail "SIGTERM after the unplug gave status $probe_status"
+input_say key 30 press
+input_say key 30 release
+probe_wait 3
+[ "$probe_status" = 0 ] || fail "a key after the unplug gave $probe_status, not 0"
 test_end saver-outputs
