@@ -35,31 +35,46 @@ constexpr unsigned PointerEvents = ButtonPressMask | ButtonReleaseMask | Pointer
 
 }  // namespace
 
-void TakeInput(WindowRecord& record) {
+// One try for each grab the window does not hold yet.
+void TryGrabs(WindowRecord& record) {
   Display* display = Connection();
-  bool keyboard = false;
-  bool pointer = false;
-  for (int attempt = 0; attempt < 100 && !(keyboard && pointer); ++attempt) {
+  if (!record.KeyboardHeld) {
+    record.KeyboardHeld =
+        XGrabKeyboard(display, record.Xid, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+  }
+  if (!record.PointerHeld) {
+    record.PointerHeld = XGrabPointer(display, record.Xid, False, PointerEvents, GrabModeAsync, GrabModeAsync, None,
+                                      GrabCursor(), CurrentTime) == GrabSuccess;
+  }
+}
+
+void TakeInput(WindowRecord& record) {
+  record.Grabbing = true;
+  for (int attempt = 0; attempt < 100 && !(record.KeyboardHeld && record.PointerHeld); ++attempt) {
     if (attempt > 0) SleepMilliseconds(10);
-    if (!keyboard) {
-      keyboard = XGrabKeyboard(display, record.Xid, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
-    }
-    if (!pointer) {
-      pointer = XGrabPointer(display, record.Xid, False, PointerEvents, GrabModeAsync, GrabModeAsync, None,
-                             GrabCursor(), CurrentTime) == GrabSuccess;
-    }
+    TryGrabs(record);
   }
   // Without a grab the window still hears what is sent to it.
-  record.Grabbing = keyboard || pointer;
-  WithoutProtocolError([&] { XSetInputFocus(display, record.Xid, RevertToParent, CurrentTime); });
+  WithoutProtocolError([&] { XSetInputFocus(Connection(), record.Xid, RevertToParent, CurrentTime); });
+}
+
+void RetakeInput(WindowRecord& record) {
+  if (!record.Grabbing || (record.KeyboardHeld && record.PointerHeld)) return;
+  const bool hadKeyboard = record.KeyboardHeld;
+  TryGrabs(record);
+  if (record.KeyboardHeld && !hadKeyboard) {
+    WithoutProtocolError([&] { XSetInputFocus(Connection(), record.Xid, RevertToParent, CurrentTime); });
+  }
 }
 
 void GiveBackInput(WindowRecord& record) {
   if (!record.Grabbing || !IsConnected()) return;
-  record.Grabbing = false;
+  const bool keyboard = record.KeyboardHeld;
+  const bool pointer = record.PointerHeld;
+  record.Grabbing = record.KeyboardHeld = record.PointerHeld = false;
   Display* display = Connection();
-  XUngrabPointer(display, CurrentTime);
-  XUngrabKeyboard(display, CurrentTime);
+  if (pointer) XUngrabPointer(display, CurrentTime);
+  if (keyboard) XUngrabKeyboard(display, CurrentTime);
   XFlush(display);
 }
 
@@ -69,7 +84,7 @@ int ChangeCursorCount(bool show) {
   for (const auto& record : Windows()) {
     if (record->Destroyed) continue;
     ApplyCursor(*record);
-    if (record->Grabbing) XChangeActivePointerGrab(Connection(), PointerEvents, GrabCursor(), CurrentTime);
+    if (record->PointerHeld) XChangeActivePointerGrab(Connection(), PointerEvents, GrabCursor(), CurrentTime);
   }
   XFlush(Connection());
   return count;

@@ -10,8 +10,12 @@ namespace fw::x11 {
 
 // Grabs keyboard and pointer for a shown full-screen window and gives it
 // the input focus. Another client's grab (an open menu) may hold them for
-// a moment: the grab is tried again for up to a second.
+// a moment: the grab is tried again for up to a second, and then once a
+// frame while the saver runs (RetakeInput).
 void TakeInput(WindowRecord& record);
+// Tries once more for what another client held when the input was taken
+// (one round trip, only while something is missing).
+void RetakeInput(WindowRecord& record);
 // Gives both grabs back (the window's destruction, the process's end).
 void GiveBackInput(WindowRecord& record);
 

@@ -9,6 +9,7 @@
 #include "framework/linux/sink_paint.h"
 #include "framework/system.h"
 #include "framework/window_rules/window_life.h"
+#include "framework/x11/input_grab.h"
 #include "framework/x11/window_pixels.h"
 #include "framework/x11/window_registry.h"
 
@@ -32,12 +33,16 @@ class PaintRecord final : public cairo_gdi::WindowSink {
     return record->Canvas.SizedFor(record->ClientRect());
   }
 
-  // Copies what was drawn on the canvas to the window.
+  // Copies what was drawn on the canvas to the window. A paint is also
+  // when the saver asks again, once a frame, for a grab another client
+  // held when it started.
   void Finish() {
-    const WindowRecord* record = FindLiveRecord(Window);
-    if (DrewOnCanvas && record && record->Canvas.Get()) {
+    WindowRecord* record = FindLiveRecord(Window);
+    if (!record) return;
+    if (DrewOnCanvas && record->Canvas.Get()) {
       x11::PutImage(record->Xid, record->Canvas.Get(), Painted, {Painted.left, Painted.top});
     }
+    RetakeInput(*record);
   }
 
   DcHandle Dc = nullptr;

@@ -26,8 +26,11 @@ struct WindowRecord : window_rules::WindowRecord {
   // A host's window that its host unmapped (a preview pane hidden): no
   // paints until it maps it again.
   bool HiddenByHost = false;
-  // Keyboard and pointer are grabbed for this window.
+  // The saver's input is taken for this window (TakeInput): which of
+  // keyboard and pointer it holds, and which it still asks for.
   bool Grabbing = false;
+  bool KeyboardHeld = false;
+  bool PointerHeld = false;
   // What a paint that draws on the window itself (not by a block
   // transfer) draws into before it is copied to the window.
   cairo_gdi::ClientImage Canvas;

@@ -1,6 +1,7 @@
 // The saver's window on a real X server with openbox: it covers the screen
 // above a managed window of another client, hides the pointer while it
-// runs, holds the pointer, and gives both back when it goes.
+// runs, holds the pointer, and gives both back when it goes; a pointer
+// another client held when it started it takes at a later frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -121,6 +122,37 @@ TEST_F(SaverSurfaceTest, ThePointerIsInvisibleAndHeldWhileTheSaverRunsAndGivenBa
   EXPECT_EQ(CursorCount(), countBefore) << "one hide and one show over the window's life";
   EXPECT_FALSE(watcher.CursorInvisible()) << "the pointer shows again once the saver is gone";
   EXPECT_TRUE(watcher.CanGrabPointer()) << "the pointer grab is given back";
+}
+
+TEST_F(SaverSurfaceTest, APointerAnotherClientHeldAtTheStartIsTakenOnceItIsFree) {
+  x11test::TScratchSettings settings;
+  TWatcher watcher;
+  TWatcher menu;  // the other client
+  watcher.MovePointer(300, 200);
+  menu.HoldPointer();
+
+  TScriptedApp app;
+  app.MakeMainWindow = [&] { return new animWindow(nullptr, nullptr, &app); };
+  bool heldByOtherAtFirst = false;
+  bool takenAfter = false;
+  const auto nextFrame = [&] { fw::InvalidateWindowRect(app.GetMainWindow()->GetHandle(), nullptr, false); };
+  app.Script = {
+      [&](long) {
+        // The saver gave up its first tries: the menu still holds it.
+        heldByOtherAtFirst = !watcher.CanGrabPointer();
+        menu.LetGoOfPointer();
+        nextFrame();
+        return true;
+      },
+      [&](long) {
+        XSync(fw::x11::Connection(), False);
+        takenAfter = !watcher.CanGrabPointer() && watcher.CursorInvisible();
+        return true;
+      },
+  };
+  EXPECT_EQ(app.RunSequence(), TScriptedApp::ScriptEndedCode);
+  EXPECT_TRUE(heldByOtherAtFirst);
+  EXPECT_TRUE(takenAfter) << "the saver holds the pointer, invisible, once the other client let go";
 }
 
 }  // namespace

@@ -153,6 +153,20 @@ bool TWatcher::CursorInvisible() const {
   return invisible;
 }
 
+void TWatcher::HoldPointer() {
+  HoldsPointer = XGrabPointer(TheDisplay, Root(), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None,
+                              CurrentTime) == GrabSuccess;
+  Sync();
+  if (!HoldsPointer) throw std::runtime_error("the watcher could not hold the pointer");
+}
+
+void TWatcher::LetGoOfPointer() {
+  if (!HoldsPointer) return;
+  HoldsPointer = false;
+  XUngrabPointer(TheDisplay, CurrentTime);
+  Sync();
+}
+
 bool TWatcher::CanGrabPointer() const {
   const int result = XGrabPointer(TheDisplay, Root(), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
                                   None, CurrentTime);

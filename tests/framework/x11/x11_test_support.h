@@ -64,6 +64,10 @@ class TWatcher {
   // Grabs the pointer for this client's root (and lets go at once); true
   // when no other client holds it.
   bool CanGrabPointer() const;
+  // Holds the pointer for this client, as an open menu does, until
+  // LetGoOfPointer (or the destructor).
+  void HoldPointer();
+  void LetGoOfPointer();
   // Pixels of the screen, 0x00RRGGBB, row after row.
   std::vector<std::uint32_t> ScreenPixels(int x, int y, int width, int height) const;
 
@@ -72,6 +76,7 @@ class TWatcher {
   std::vector<unsigned> HeldButtons;
   std::vector<unsigned long> HeldKeys;
   std::vector<unsigned long> OwnWindows;
+  bool HoldsPointer = false;
 };
 
 using fwtest::TScriptedApp;
