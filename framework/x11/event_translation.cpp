@@ -102,12 +102,31 @@ void TranslateConfigure(WindowRecord& record, const XConfigureEvent& configure) 
   window_rules::NoteNewRect(Native(), record, rect);
 }
 
+// The pointer over a black cover, as over the saver's window: the point
+// in the window's coordinates (the window lies at its record's place).
+void TranslateCoverEvent(const WindowRecord& saver, XEvent event) {
+  const TRect onRoot = ToRoot(saver.Rect);
+  const TPoint origin{onRoot.left, onRoot.top};
+  if (event.type == MotionNotify) {
+    Queue(saver, Wm::MouseMove, HeldFlags(event.xmotion.state),
+          MakeLParam(event.xmotion.x_root - origin.x, event.xmotion.y_root - origin.y));
+  } else if (event.type == ButtonPress || event.type == ButtonRelease) {
+    event.xbutton.x = event.xbutton.x_root - origin.x;
+    event.xbutton.y = event.xbutton.y_root - origin.y;
+    TranslateButton(saver, event.xbutton, event.type == ButtonPress);
+  }
+}
+
 void TranslateEvent(const XEvent& event) {
   if (IsScreenChange(event)) {
     FollowScreenChange();
     return;
   }
   if (TakeStackingEvent(event)) return;
+  if (WindowRecord* saver = SaverCoveredBy(event.xany.window)) {
+    TranslateCoverEvent(*saver, event);
+    return;
+  }
   WindowRecord* record = FindLiveRecordOf(event.xany.window);
   if (!record) return;
   switch (event.type) {

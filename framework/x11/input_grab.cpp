@@ -5,6 +5,7 @@
 #include "framework/linux/display_windows.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
+#include "framework/x11/saver_placement.h"
 #include "framework/x11/xlib.h"
 
 namespace fw::x11 {
@@ -86,17 +87,22 @@ int ChangeCursorCount(bool show) {
     ApplyCursor(*record);
     if (record->PointerHeld) XChangeActivePointerGrab(Connection(), PointerEvents, GrabCursor(), CurrentTime);
   }
+  for (const unsigned long cover : CoverWindows()) ApplyCoverCursor(cover);
   XFlush(Connection());
   return count;
 }
 
+void ApplyCoverCursor(unsigned long window) {
+  if (CursorCount.Hidden()) {
+    XDefineCursor(Connection(), window, InvisibleCursor());
+  } else {
+    XUndefineCursor(Connection(), window);
+  }
+}
+
 void ApplyCursor(const WindowRecord& record) {
   if (record.Foreign || !record.Xid) return;
-  if (CursorCount.Hidden()) {
-    XDefineCursor(Connection(), record.Xid, InvisibleCursor());
-  } else {
-    XUndefineCursor(Connection(), record.Xid);
-  }
+  ApplyCoverCursor(record.Xid);
 }
 
 }  // namespace fw::x11

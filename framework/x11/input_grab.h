@@ -22,8 +22,9 @@ void GiveBackInput(WindowRecord& record);
 // ShowCursor's count: below 0 the pointer is invisible over every window
 // of the saver, and during its grabs over the whole screen.
 int ChangeCursorCount(bool show);
-// Puts the cursor the count asks for on one window.
+// Puts the cursor the count asks for on one window, or on a black cover.
 void ApplyCursor(const WindowRecord& record);
+void ApplyCoverCursor(unsigned long cover);
 
 // The cursor part of the backend's table.
 extern const backend::CursorOps CursorOps;

@@ -5,6 +5,7 @@
 #include "framework/program.h"
 #include "framework/x11/desktop_place.h"
 #include "framework/x11/display.h"
+#include "framework/x11/input_grab.h"
 #include "framework/x11/stay_on_top.h"
 #include "framework/x11/window_extent.h"
 #include "framework/x11/xlib.h"
@@ -20,9 +21,10 @@ std::vector<unsigned long> Covers;
   XSetWindowAttributes attributes{};
   attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
   attributes.override_redirect = True;
-  const ::Window cover =
-      XCreateWindow(display, Root(), place.left, place.top, XExtent(place.Width()), XExtent(place.Height()), 0,
-                    CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+  attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+  const ::Window cover = XCreateWindow(display, Root(), place.left, place.top, XExtent(place.Width()),
+                                       XExtent(place.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                       CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
   // The program's, for whoever lists windows by class.
   XClassHint hint{const_cast<char*>(ProgramName()), const_cast<char*>(SaverProgramFacts().ClassName)};
   XSetClassHint(display, cover, &hint);
@@ -44,6 +46,7 @@ void LayTheCovers() {
       XMoveResizeWindow(display, Covers[i], place.left, place.top, XExtent(place.Width()), XExtent(place.Height()));
     } else {
       Covers.push_back(MakeCover(place));
+      ApplyCoverCursor(Covers.back());
     }
     XMapRaised(display, Covers[i]);
   }
@@ -74,6 +77,15 @@ void UncoverTheRest(const WindowRecord& saver) {
 }
 
 bool PlacedBySaver(const WindowRecord& record) { return Shown && record.Handle == Shown; }
+
+WindowRecord* SaverCoveredBy(unsigned long xid) {
+  for (const unsigned long cover : Covers) {
+    if (cover == xid) return FindLiveRecord(Shown);
+  }
+  return nullptr;
+}
+
+const std::vector<unsigned long>& CoverWindows() { return Covers; }
 
 void FollowScreenChange() {
   if (!RereadLayout()) return;

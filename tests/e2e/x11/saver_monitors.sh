@@ -9,8 +9,11 @@
 # the screen while it runs move the window over the new primary, the
 # leaves centred there. A pointer motion over another monitor ends it
 # with 0. A window that maps itself over another monitor while it runs
-# is covered again at once. With --root (a host's mode) it draws over the
-# whole screen as before, with no covers.
+# is covered again at once. A pointer that another client held when the
+# saver started and let go of after the saver's processor cut-off (no
+# frame since) still ends it from another monitor: the black covers hear
+# it themselves. With --root (a host's mode) it draws over the whole
+# screen as before, with no covers.
 set -euo pipefail
 # shellcheck source=../../harness/embedded.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/embedded.bash"
@@ -153,6 +156,26 @@ for entry in "${cases[@]}"; do
   unset DISPLAY
 done
 
+# Another client holds the pointer for 3 s from before the saver starts;
+# the saver halts after 1 s.
+e2e_note "case pointer-held-at-start"
+xsession_start 1824x768 -noreset || e2e_fail "could not start an X display"
+E2E_OWN_DISPLAY=1
+lay_monitors left-right
+e2e_move_mouse 512 384
+"$ORVALIE_GRAB_PROBE" hold 3000 &
+holder=$!
+sleep 0.3
+e2e_start_saver /s -nombre 30 -nbsec0cpu 1
+wait_saver_at "0 0 1024 768" 20 >/dev/null
+wait "$holder" || e2e_fail "pointer-held-at-start: the other client could not hold the pointer"
+sleep 0.5
+e2e_move_mouse 1400 300
+e2e_expect_exit 0 5
+xsession_stop
+E2E_OWN_DISPLAY=0
+unset DISPLAY
+
 # A host's mode: the root window whole, leaves at the screen's centre.
 e2e_note "case root"
 xsession_start 1824x768 -noreset || e2e_fail "could not start an X display"
@@ -165,4 +188,4 @@ root_windows=$(e2e_saver_windows)
 expect_leaves_only_on root "0 0 1824 768"
 kill -TERM "$(x11_e2e_saver_process)"
 e2e_expect_exit 0 5
-echo "saver monitors: $((${#cases[@]} + 1)) cases passed"
+echo "saver monitors: $((${#cases[@]} + 2)) cases passed"
