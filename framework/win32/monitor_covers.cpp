@@ -125,6 +125,9 @@ void LayCoversAround(HWND window) {
     const TRect& place = places[i];
     SetWindowPos(Covers[i], HWND_TOPMOST, place.left, place.top, static_cast<int>(place.Width()),
                  static_cast<int>(place.Height()), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Black at once, before the saver's first frame, and no paint of a
+    // cover left waiting in the queue.
+    UpdateWindow(Covers[i]);
   }
 }
 
