@@ -1,5 +1,6 @@
 // Window classes, window creation and destruction, and the window
 // procedure that hands every message to the framework object.
+#include "framework/win32/monitor_covers.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"
 
@@ -20,6 +21,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
   }
   if (!window) return DefWindowProcA(handle, message, wParam, lParam);
   const LRESULT result = win32::DeliverMessage(*window, handle, message, wParam, lParam).Result;
+  win32::FollowCoveredWindow(handle, message, wParam, lParam);
   if (message == WM_NCDESTROY) win32::UnbindWindow(handle);
   return result;
 }
