@@ -60,6 +60,32 @@ Function MakeCurrentSaver
   Pop $0
 FunctionEnd
 
+; Takes the saver's new path, then the path an earlier install put it at,
+; from the stack. If the current screen saver names the earlier one, it
+; names the new one from now on: the user chose Orvalie, and the earlier
+; file goes. The remembered saver stays the earlier install's. Called
+; while the earlier file still exists, for its short name.
+Function MoveCurrentSaver
+  Exch $0 ; new path
+  Exch
+  Exch $1 ; earlier path
+  Push $2
+  ClearErrors
+  ReadRegStr $2 HKCU "${DESKTOP_KEY}" "${SCREEN_SAVER_VALUE}"
+  ${IfNot} ${Errors}
+    Push $2
+    Push $1
+    Call NamesSaver
+    Pop $2
+    ${If} $2 == 1
+      WriteRegStr HKCU "${DESKTOP_KEY}" "${SCREEN_SAVER_VALUE}" $0
+    ${EndIf}
+  ${EndIf}
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
 ; Takes the saver's path from the stack. If the current screen saver is
 ; still ours, puts the remembered one back, or clears the value when there
 ; was none; a saver the user chose since is left alone. Our key goes.

@@ -1,10 +1,12 @@
-; The Windows installer of Orvalie: copies the 32-bit Orvalie.scr into the
-; system folder, where the screen-saver settings list it, optionally makes it
-; the current screen saver, and registers an uninstaller that undoes exactly
-; that. Built by packaging/windows/CMakeLists.txt, which passes:
+; The Windows installer of Orvalie: copies the Orvalie.scr native to the
+; system (saver_path.nsh) into its system folder, where the screen-saver
+; settings list it, optionally makes it the current screen saver, and
+; registers an uninstaller that undoes exactly that. Built by
+; packaging/windows/CMakeLists.txt, which passes:
 ;   VERSION       the project version, e.g. 1.2.0
 ;   VERSION_QUAD  the same with four numbers, for the version resource
-;   SAVER         the built Orvalie.scr
+;   SAVER32       the built 32-bit Orvalie.scr
+;   SAVER64       the built 64-bit Orvalie.scr
 ;   ICON          the saver's icon
 ;   LICENSE       the licence text (the MIT licence), shown as a page
 ;   OUTFILE       the installer to write
@@ -16,8 +18,8 @@ ManifestSupportedOS all
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 
-!ifndef VERSION | VERSION_QUAD | SAVER | ICON | LICENSE | OUTFILE
-  !error "orvalie.nsi needs VERSION, VERSION_QUAD, SAVER, ICON, LICENSE and OUTFILE (-D...)"
+!ifndef VERSION | VERSION_QUAD | SAVER32 | SAVER64 | ICON | LICENSE | OUTFILE
+  !error "orvalie.nsi needs VERSION, VERSION_QUAD, SAVER32, SAVER64, ICON, LICENSE and OUTFILE (-D...)"
 !endif
 
 !include MUI2.nsh
@@ -57,28 +59,46 @@ VIAddVersionKey /LANG=${LANG_FRENCH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_FRENCH} "LegalCopyright" "${PUBLISHER}"
 
 Var SaverPath
+Var EarlierSaverPath
+Var SaverBits
 
 Function .onInit
   !insertmacro ORVALIE_REQUIRE_ADMIN
-  !insertmacro ORVALIE_SAVER_PATH $SaverPath
+  !insertmacro ORVALIE_SAVER_PLACE $SaverPath $EarlierSaverPath $SaverBits
 FunctionEnd
 
 Function un.onInit
   !insertmacro ORVALIE_REQUIRE_ADMIN
-  !insertmacro ORVALIE_SAVER_PATH $SaverPath
+  !insertmacro ORVALIE_SAVER_PLACE $SaverPath $EarlierSaverPath $SaverBits
 FunctionEnd
 
 Section "$(SECTION_SAVER)" SectionSaver
   SectionIn RO
   SetOutPath "$INSTDIR"
-  File "/oname=$SaverPath" "${SAVER}"
+  !insertmacro ORVALIE_NATIVE_FILES_BEGIN
+  ; An upgrade of an install that put the saver elsewhere: one saver stays.
+  ; The settings are in WIN.INI, which both read.
+  ${If} $EarlierSaverPath != ""
+    Push $EarlierSaverPath
+    Push $SaverPath
+    Call MoveCurrentSaver
+    Delete /REBOOTOK $EarlierSaverPath
+  ${EndIf}
+  ${If} $SaverBits == 64
+    File "/oname=$SaverPath" "${SAVER64}"
+  ${Else}
+    File "/oname=$SaverPath" "${SAVER32}"
+  ${EndIf}
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   !insertmacro ORVALIE_REGISTER_UNINSTALLER "$INSTDIR\${UNINSTALLER}" $SaverPath
+  !insertmacro ORVALIE_NATIVE_FILES_END
 SectionEnd
 
 Section "$(SECTION_CURRENT)" SectionCurrent
+  !insertmacro ORVALIE_NATIVE_FILES_BEGIN
   Push $SaverPath
   Call MakeCurrentSaver
+  !insertmacro ORVALIE_NATIVE_FILES_END
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
@@ -87,11 +107,17 @@ SectionEnd
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 Section "Uninstall"
+  !insertmacro ORVALIE_NATIVE_FILES_BEGIN
   ; While the saver file still exists, so that its short name can be compared.
   Push $SaverPath
   Call un.RestorePreviousSaver
   Delete /REBOOTOK $SaverPath
+  ; An earlier install's saver that an upgrade could not remove (in use).
+  ${If} $EarlierSaverPath != ""
+    Delete /REBOOTOK $EarlierSaverPath
+  ${EndIf}
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  !insertmacro ORVALIE_NATIVE_FILES_END
 SectionEnd
