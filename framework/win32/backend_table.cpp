@@ -1,6 +1,6 @@
 // The Win32 backend's table: USER, GDI and KERNEL themselves. Its process
-// records the module and the command line as Windows gives them and runs
-// the program.
+// records the module and the command line as Windows gives them, enters
+// preview mode when the line names a host's window, and runs the program.
 #include "framework/startup.h"
 #include "framework/win32/preview.h"
 #include "framework/win32/win32_api.h"
