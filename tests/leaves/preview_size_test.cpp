@@ -30,8 +30,8 @@ TEST_F(PreviewSizeTest, TheFullScreensLeafIsCentredInThePreview) {
   w.SetLeafColor(0, Green);
   const std::array<fw::TPoint, PointsPerRow> full = Frame(w);
 
-  testbed::PlaceWindow(w.GetHandle(), 152, 112);
-  DeliverSize(w, 152, 112);
+  // Laid over a 152 x 112 area as set-up lays it over the desktop.
+  fw::SetWindowPosition(w.GetHandle(), nullptr, 0, 0, 152, 112, fw::Swp::NoZOrder | fw::Swp::NoActivate);
   const std::array<fw::TPoint, PointsPerRow> preview = Frame(w);
   ASSERT_EQ(w.BackWidth, 152);
   ASSERT_EQ(w.BackHeight, 112);
