@@ -1,4 +1,5 @@
 
+#include "framework/win32/preview.h"
 #include "framework/win32/win32_api.h"
 // The tick clock, the process's priority and the cursor.
 
@@ -14,7 +15,12 @@ void SetProcessIdlePriority() { SetPriorityClass(GetCurrentProcess(), IDLE_PRIOR
 
 void SetThreadLowestPriority() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST); }
 
-int ShowMouseCursor(bool show) { return ShowCursor(show ? TRUE : FALSE); }
+// The pointer over a preview is its host's: there the count is kept
+// without touching the cursor.
+int ShowMouseCursor(bool show) {
+  if (InPreviewMode()) return CountPreviewCursor(show);
+  return ShowCursor(show ? TRUE : FALSE);
+}
 
 bool GetCursorPosition(TPoint& point) {
   POINT position{};

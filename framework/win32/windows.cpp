@@ -1,6 +1,7 @@
 // Window classes, window creation and destruction, and the window
 // procedure that hands every message to the framework object.
 #include "framework/win32/monitor_covers.h"
+#include "framework/win32/preview.h"
 #include "framework/win32/win32_api.h"
 #include "framework/win32/window_binding.h"
 
@@ -19,10 +20,13 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     WindowBeingCreated = nullptr;
     BindWindow(handle, *window, win32::WindowKind::Ordinary);
   }
-  if (!window) return DefWindowProcA(handle, message, wParam, lParam);
+  if (!window || win32::IsInputKeptFromPreview(handle, message)) return DefWindowProcA(handle, message, wParam, lParam);
   const LRESULT result = win32::DeliverMessage(*window, handle, message, wParam, lParam).Result;
   win32::FollowCoveredWindow(handle, message, wParam, lParam);
-  if (message == WM_NCDESTROY) win32::UnbindWindow(handle);
+  if (message == WM_NCDESTROY) {
+    win32::UnbindWindow(handle);
+    win32::ForgetPreviewWindow(handle);
+  }
   return result;
 }
 
@@ -57,17 +61,19 @@ bool RegisterWindowClass(const TWindowClass& windowClass) {
 WindowHandle CreateWindowFor(TWindow& window, const std::string& className, InstanceHandle instance) {
   const TWindowAttr& attr = window.Attr;
   const TWindow* parent = window.GetParent();
-  const HWND parentHandle = parent ? ToHwnd(parent->GetHandle()) : nullptr;
+  win32::TWindowPlace place{parent ? ToHwnd(parent->GetHandle()) : nullptr, attr.Style};
+  const bool inPreview = win32::TakePreviewPlace(place);
   // For a child window the menu argument is its id; a top-level window
   // has no menu.
   const HMENU menuOrId =
-      (attr.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(attr.Id)) : nullptr;
+      (place.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(attr.Id)) : nullptr;
 
   TWindow* const outerCreation = WindowBeingCreated;
   WindowBeingCreated = &window;
-  const HWND handle = CreateWindowExA(attr.ExStyle, className.c_str(), window.GetTitle().c_str(), attr.Style, attr.X,
-                                      attr.Y, attr.W, attr.H, parentHandle, menuOrId, ClassInstance(instance), nullptr);
+  const HWND handle = CreateWindowExA(attr.ExStyle, className.c_str(), window.GetTitle().c_str(), place.Style, attr.X,
+                                      attr.Y, attr.W, attr.H, place.Parent, menuOrId, ClassInstance(instance), nullptr);
   WindowBeingCreated = outerCreation;
+  if (inPreview && handle) win32::NotePreviewWindow(handle);
 
   if (!handle && window.GetHandle()) win32::UnbindWindow(ToHwnd(window.GetHandle()));
   win32::RethrowPendingException();
@@ -96,9 +102,10 @@ LResult DefaultWindowProcessing(const TMessage& msg) {
   return DefWindowProcA(handle, msg.Message, msg.wParam, msg.lParam);
 }
 
-WindowHandle DesktopWindow() { return FromHwnd(GetDesktopWindow()); }
+WindowHandle DesktopWindow() { return FromHwnd(win32::DesktopOrPreviewHost()); }
 
 bool GetWindowRectangle(WindowHandle window, TRect& rect) {
+  if (win32::PreviewHostRectangle(ToHwnd(window), rect)) return true;
   RECT area{};
   if (!GetWindowRect(ToHwnd(window), &area)) return false;
   rect = {area.left, area.top, area.right, area.bottom};
