@@ -101,6 +101,7 @@ void Outputs::Remove(std::uint32_t globalName) {
 }
 
 void Outputs::Done(Output& output) {
+  const std::int32_t scale = std::max(1, output.Scale);
   TRect place;
   if (manager_) {
     // Wait for the logical place when it has not come yet.
@@ -109,14 +110,14 @@ void Outputs::Done(Output& output) {
              output.PendingPosition.y + output.PendingSize.cy};
   } else {
     if (output.ModeSize.cx <= 0 || output.ModeSize.cy <= 0) return;
-    const std::int32_t scale = std::max(1, output.Scale);
     place = {output.GeometryPosition.x, output.GeometryPosition.y,
              output.GeometryPosition.x + output.ModeSize.cx / scale,
              output.GeometryPosition.y + output.ModeSize.cy / scale};
   }
   const bool first = !output.Ready;
-  const bool moved = place != output.Place;
+  const bool moved = place != output.Place || scale != output.PlacedScale;
   output.Place = place;
+  output.PlacedScale = scale;
   output.Ready = true;
   if (first) {
     if (Appeared) Appeared(output);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/constants.h"
+#include "framework/wayland/surface_scale.h"
 
 namespace fw::wayland {
 
@@ -22,7 +23,7 @@ void SurfaceSet::Open() {
     Add(output);
     Relayout();
   };
-  outputs.Moved = [this](const Output&) { Relayout(); };
+  outputs.Moved = [this](const Output& output) { Changed(output); };
   outputs.Gone = [this](const Output& output) {
     Remove(output);
     Relayout();
@@ -48,6 +49,14 @@ void SurfaceSet::Remove(const Output& output) {
   for (const auto& surface : surfaces_) surface->ClaimKeyboard();
 }
 
+// A new scale is a new device size; a new place may be a new primary.
+void SurfaceSet::Changed(const Output& output) {
+  for (const auto& surface : surfaces_) {
+    if (&surface->Over() == &output) surface->FollowOutputScale();
+  }
+  Relayout();
+}
+
 OutputSurface* SurfaceSet::PrimarySurface() const {
   for (const auto& surface : surfaces_) {
     if (&surface->Over() == primary_) return surface.get();
@@ -64,6 +73,27 @@ std::optional<TPoint> SurfaceSet::OriginOf(wl_surface* handle) const {
     return TPoint{place.left - primaryPlace_.left, place.top - primaryPlace_.top};
   }
   return std::nullopt;
+}
+
+std::optional<TPoint> SurfaceSet::ClientPoint(wl_surface* handle, double x, double y) const {
+  const OutputSurface* primary = PrimarySurface();
+  const std::uint32_t primaryScale = primary ? primary->Scale() : ScaleDenominator;
+  for (const auto& surface : surfaces_) {
+    if (surface->Surface() != handle) continue;
+    if (surface.get() == primary) return DevicePoint(x, y, primaryScale);
+    const TRect& place = surface->Over().Place;
+    return DevicePoint(place.left - primaryPlace_.left + x, place.top - primaryPlace_.top + y, primaryScale);
+  }
+  return std::nullopt;
+}
+
+TSize SurfaceSet::PrimaryDeviceSize() const {
+  if (const OutputSurface* primary = PrimarySurface(); primary && primary->IsConfigured()) return primary->Size();
+  const Output* output = primary_ ? primary_ : connection_.OutputList().Primary();
+  if (!output) return {};
+  return EstimatedDeviceSize({static_cast<std::int32_t>(output->Place.Width()),
+                              static_cast<std::int32_t>(output->Place.Height())},
+                             output->ModeSize);
 }
 
 void SurfaceSet::Relayout() {
