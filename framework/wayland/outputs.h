@@ -28,6 +28,7 @@ struct Output {
   TRect Place;       // logical place in the compositor's space
   std::int32_t PlacedScale = 1;  // wl_output.scale (version 2 on) at the last done
   bool Ready = false;  // the place is known
+  bool Changing = false;  // told something since its last done
 
   // What the compositor sent since its last done.
   TPoint PendingPosition;
@@ -60,6 +61,10 @@ class Outputs {
   std::function<void(const Output&)> Appeared;
   std::function<void(const Output&)> Moved;
   std::function<void(const Output&)> Gone;
+
+  // Whether an output was told of a change that its done has not ended:
+  // what lies on it is read once that done has come.
+  bool Changing() const;
 
   // Called by the listeners.
   void Done(Output& output);

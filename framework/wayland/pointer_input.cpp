@@ -39,6 +39,11 @@ bool PointerMotion::Entered(TPoint point) {
   return motion;
 }
 
+void PointerMotion::Placed(TPoint point) {
+  known_ = true;
+  last_ = point;
+}
+
 bool PointerMotion::Moved(TPoint point) {
   // A motion without an enter before it still moved the mouse.
   const bool motion = !known_ || point != last_;
@@ -63,11 +68,21 @@ PointerInput::~PointerInput() {
   }
 }
 
-void PointerInput::Settle() {
+void PointerInput::Settle(bool outputsChanged) {
   // What is read only queues messages: nothing here is added meanwhile.
   std::vector<std::function<void()>> batch;
   batch.swap(batch_);
+  placing_ = outputsChanged;
   for (const auto& event : batch) event();
+  placing_ = false;
+}
+
+bool PointerInput::MovedTo(TPoint point, bool entered) {
+  if (placing_) {
+    motion_.Placed(point);
+    return false;
+  }
+  return entered ? motion_.Entered(point) : motion_.Moved(point);
 }
 
 WParam PointerInput::Held() const { return buttons_ | (heldKeys_ ? heldKeys_() : 0); }
@@ -82,7 +97,7 @@ void PointerInput::Enter(void* data, wl_pointer* pointer, std::uint32_t serial, 
     const std::optional<TPoint> point = self.point_(surface, localX, localY);
     self.over_ = point.has_value();
     self.surface_ = self.over_ ? surface : nullptr;
-    if (self.over_ && self.motion_.Entered(*point)) {
+    if (self.over_ && self.MovedTo(*point, true)) {
       self.sink_({Wm::MouseMove, self.Held(), MakeLParam(point->x, point->y)});
     }
   });
@@ -102,7 +117,7 @@ void PointerInput::Motion(void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, 
   self.batch_.push_back([&self, localX, localY] {
     if (!self.over_) return;
     const std::optional<TPoint> point = self.point_(self.surface_, localX, localY);
-    if (point && self.motion_.Moved(*point)) {
+    if (point && self.MovedTo(*point, false)) {
       self.sink_({Wm::MouseMove, self.Held(), MakeLParam(point->x, point->y)});
     }
   });

@@ -24,6 +24,9 @@ class PointerMotion {
  public:
   bool Entered(TPoint point);
   bool Moved(TPoint point);
+  // The compositor put the pointer there itself (outputs moved under it):
+  // where it is now, no motion.
+  void Placed(TPoint point);
   // Where the pointer was last seen; Known() false before the first enter.
   TPoint Last() const { return last_; }
   bool Known() const { return known_; }
@@ -46,8 +49,12 @@ class PointerInput {
   PointerInput& operator=(const PointerInput&) = delete;
 
   const PointerMotion& Motion() const { return motion_; }
-  // At the end of each batch of events: reads what the pointer did in it.
-  void Settle();
+  // At the end of a batch of events, once the outputs' changes are all
+  // applied: reads what the pointer did since. outputsChanged: the outputs
+  // changed meanwhile, so that the compositor placed the pointer anew (an
+  // output moved from under it, another one now under it) and where the
+  // pointer comes to rest is no motion; buttons still count.
+  void Settle(bool outputsChanged);
 
  private:
   static void Enter(void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y);
@@ -61,6 +68,8 @@ class PointerInput {
   static void AxisStop(void* data, wl_pointer*, std::uint32_t time, std::uint32_t axis);
   static void AxisDiscrete(void* data, wl_pointer*, std::uint32_t axis, std::int32_t discrete);
   static void AxisValue120(void* data, wl_pointer*, std::uint32_t axis, std::int32_t value);
+  // Whether the pointer's coming to point (an enter, else a motion) moved it.
+  bool MovedTo(TPoint point, bool entered);
   void Pressed(std::uint32_t code, std::uint32_t state);
   void Scrolled(std::uint32_t axis, wl_fixed_t value);
   WParam Held() const;
@@ -73,6 +82,7 @@ class PointerInput {
   std::vector<std::function<void()>> batch_;  // the batch's events, read at Settle
   wl_surface* surface_ = nullptr;  // the saver's surface the pointer is over, if any
   bool over_ = false;
+  bool placing_ = false;  // reading a batch in which the outputs changed
   WParam buttons_ = 0;
   std::int32_t discrete_[2] = {0, 0};  // whole steps for the axis event that follows
 };

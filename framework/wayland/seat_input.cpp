@@ -17,8 +17,8 @@ SeatInput::~SeatInput() {
   keyboard_.reset();
 }
 
-void SeatInput::Settle() {
-  if (pointer_) pointer_->Settle();
+void SeatInput::Settle(bool outputsChanged) {
+  if (pointer_) pointer_->Settle(outputsChanged);
 }
 
 void SeatInput::Follow(wl_seat* seat, std::uint32_t capabilities) {

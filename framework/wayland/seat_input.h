@@ -23,8 +23,9 @@ class SeatInput {
   SeatInput& operator=(const SeatInput&) = delete;
 
   const PointerInput* Pointer() const { return pointer_.get(); }
-  // At the end of each batch of events, once its output changes are applied.
-  void Settle();
+  // At the end of a batch of events, once the outputs' changes are all
+  // applied (PointerInput::Settle).
+  void Settle(bool outputsChanged);
 
  private:
   void Follow(wl_seat* seat, std::uint32_t capabilities);

@@ -40,11 +40,16 @@ void DropOwned(Session& session) {
   session.Owned.clear();
 }
 
-// After a batch of events, whose output changes are applied by now: the
-// pointer's events read against the outputs' new places, then what closed.
+// After a batch of events: the pointer's events read against the outputs'
+// new places once no output is amid a change (an enter comes before the
+// new place of the output under it, sometimes in a later batch), then
+// what closed.
 void SettleBatch(Session& session) {
-  if (session.Seat) session.Seat->Settle();
-  if (session.Surfaces) session.Surfaces->Settle();
+  if (!session.Surfaces) return;
+  if (session.Seat && !session.Link.OutputList().Changing()) {
+    session.Seat->Settle(session.Surfaces->TakeOutputsChanged());
+  }
+  session.Surfaces->Settle();
 }
 
 // Shows picture on surface, owned by the session until the surface shows

@@ -1,6 +1,7 @@
 #include "framework/wayland/surface_set.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/constants.h"
 #include "framework/wayland/surface_scale.h"
@@ -32,6 +33,8 @@ void SurfaceSet::Open() {
     if (output->Ready) Add(*output);
   }
   Relayout();
+  // The outputs as they are at the start change nothing.
+  outputsChanged_ = false;
 }
 
 void SurfaceSet::Add(const Output& output) {
@@ -96,7 +99,10 @@ TSize SurfaceSet::PrimaryDeviceSize() const {
                              output->ModeSize);
 }
 
+bool SurfaceSet::TakeOutputsChanged() { return std::exchange(outputsChanged_, false); }
+
 void SurfaceSet::Relayout() {
+  outputsChanged_ = true;
   const Output* primary = connection_.OutputList().Primary();
   const TRect place = primary ? primary->Place : TRect{};
   if (primary == primary_ && place == primaryPlace_) {

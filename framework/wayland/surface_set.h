@@ -47,6 +47,9 @@ class SurfaceSet final : private SurfaceEvents {
 
   // After each batch of events: what closed, and activation.
   void Settle();
+  // Whether an output came, went, moved or changed its scale since the
+  // last call.
+  bool TakeOutputsChanged();
   // Told after the primary output or any output's place changed.
   std::function<void()> LayoutChanged;
 
@@ -68,6 +71,7 @@ class SurfaceSet final : private SurfaceEvents {
   std::vector<std::unique_ptr<OutputSurface>> surfaces_;
   const Output* primary_ = nullptr;
   TRect primaryPlace_;
+  bool outputsChanged_ = false;
 };
 
 }  // namespace fw::wayland

@@ -30,6 +30,10 @@
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
 #   pixel FILE X Y      the PNG's pixel as "R,G,B"
+#   drawing_centre FILE the centre of a PNG's pixels that are not black, "X Y"
+#   leaves_centre OUTPUT NAME
+#        the leaves' centre on a sway output over several pictures
+#        ($work/NAME-1.png ...), "X Y"
 
 COMPOSITOR_PID=
 COMPOSITOR_DIR=
@@ -199,16 +203,54 @@ pixel() {
   echo
 }
 
+# The centre of the pixels that are not black in a PNG, as "X Y".
+drawing_centre() {
+  local width
+  width=$(identify -format '%w' "$1")
+  convert "$1" -colorspace gray -threshold 0 -depth 8 gray:- | python3 -c '
+import sys
+width = int(sys.argv[1])
+data = sys.stdin.buffer.read()
+xs = ys = count = 0
+for i, value in enumerate(data):
+    if value:
+        xs += i % width
+        ys += i // width
+        count += 1
+print(xs // max(count, 1), ys // max(count, 1))' "$width"
+}
+
+# The leaves' centre on an output, over several pictures a third of a
+# second apart (one near leaf alone can pull a single picture's centre),
+# as "X Y"; the pictures are NAME-1.png ... in the work folder.
+leaves_centre() {
+  local output=$1 name=$2 i x y sum_x=0 sum_y=0 shots=6
+  for ((i = 1; i <= shots; i++)); do
+    output_shot "$output" "$work/$name-$i.png"
+    read -r x y < <(drawing_centre "$work/$name-$i.png")
+    sum_x=$((sum_x + x)) sum_y=$((sum_y + y))
+    sleep 0.3
+  done
+  echo $((sum_x / shots)) $((sum_y / shots))
+}
+
 # The virtual pointer and keyboard (virtual_input: PROGRAM, else
 # ORVALIE_VIRTUAL_INPUT): started once, then one command at a time, each
-# answered once sway has handled it.
-#   input_start [PROGRAM]      input_say COMMAND...
+# answered once sway has handled it; input_stop ends it.
+#   input_start [PROGRAM]      input_say COMMAND...      input_stop
 input_start() {
   local program=${1:-$ORVALIE_VIRTUAL_INPUT}
   coproc VIRTUAL_INPUT { "$program"; }
   local answer
   read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
   [ "$answer" = ready ] || { echo "compositor: no virtual input ($answer)" >&2; return 1; }
+}
+
+input_stop() {
+  [ -n "${VIRTUAL_INPUT_PID:-}" ] || return 0
+  local pid=$VIRTUAL_INPUT_PID
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 }
 
 input_say() {

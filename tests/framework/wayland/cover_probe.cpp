@@ -95,7 +95,7 @@ int main() {
     const int ready = poll(waits, 2, -1);
     const bool readable = ready > 0 && (waits[0].revents & (POLLIN | POLLHUP | POLLERR));
     if (!connection.EndWait(readable)) break;
-    if (seat) seat->Settle();
+    if (seat && !connection.OutputList().Changing()) seat->Settle(surfaces.TakeOutputsChanged());
     surfaces.Settle();
     if (ready > 0 && (waits[1].revents & POLLIN)) {
       for (auto& [surface, picture] : Pictures) cairo_surface_destroy(picture);

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real orvalie of the Wayland build on a high-density sway output
+# (2048x1536 at scale 2): it draws at the output's own pixels, as on an
+# X11 screen of that size. Each row changes the output while the saver
+# runs and wants, in a screenshot (grim's are in device pixels): the
+# output's device size covered (black corners), no 2x2 blocks of a
+# picture drawn at the logical size and enlarged (colour edges within
+# pairs of pixels 2k, 2k+1 as well as between pairs), no blur (the
+# leaves' flat colours only: a leaf's edge is one device pixel wide), and
+# the leaves centred on the device size (the window had its WM_SIZE and
+# rebuilt its picture). It runs on throughout and SIGTERM ends it with 0.
+#   ORVALIE_BIN: the saver
+set -euo pipefail
+# shellcheck source=../../harness/compositor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
+test_begin sway
+
+sway_start 1 "output HEADLESS-1 resolution 2048x1536 scale 2"
+
+# Over the middle of a PNG (where the leaves are), "ODD EVEN COLOURS": the
+# colour edges between pixels 2k and 2k+1 (none in a picture enlarged
+# twice), those between 2k-1 and 2k, and the distinct colours.
+device_pixels() {
+  local width height
+  read -r width height <<<"$(identify -format '%w %h' "$1")"
+  convert "$1" -crop "$((width / 2))x$((height / 2))+$((width / 4))+$((height / 4))" +repage -depth 8 rgb:- |
+    python3 -c '
+import sys
+width = int(sys.argv[1])
+data = sys.stdin.buffer.read()
+rows = [data[i:i + 3 * width] for i in range(0, len(data), 3 * width)]
+edges = [0, 0]
+colours = set()
+above = None
+for y, row in enumerate(rows):
+    pixels = [row[i:i + 3] for i in range(0, len(row), 3)]
+    colours.update(pixels)
+    for x in range(1, len(pixels)):
+        if pixels[x] != pixels[x - 1]:
+            edges[x % 2] += 1
+    if above is not None:
+        for x in range(len(pixels)):
+            if pixels[x] != above[x]:
+                edges[y % 2] += 1
+    above = pixels
+print(edges[1], edges[0], len(colours))' "$((width / 2))"
+}
+
+probe_start "$ORVALIE_BIN" saver
+sleep 2
+
+# What the output is set to | its device size | the leaves' centre there
+row=0
+while IFS='|' read -r what command size centre; do
+  row=$((row + 1))
+  [ -z "$command" ] || swaymsg -q "$command"
+  sleep 1.5
+  kill -0 "$probe_pid" 2>/dev/null || { fail "$what: the saver ended: $(cat "$work/saver.err")"; break; }
+  shot="$work/row-$row.png"
+  output_shot HEADLESS-1 "$shot"
+  got=$(identify -format '%wx%h' "$shot")
+  [ "$got" = "$size" ] || fail "$what: the output shows $got, not $size"
+  width=${size%x*} height=${size#*x}
+  for corner in "1 1" "$((width - 2)) 1" "1 $((height - 2))" "$((width - 2)) $((height - 2))"; do
+    # shellcheck disable=SC2086
+    [ "$(pixel "$shot" $corner)" = "0,0,0" ] || fail "$what: the corner $corner is not the saver's black"
+  done
+  read -r odd even colours < <(device_pixels "$shot")
+  [ "$odd" -gt 0 ] && [ "$((4 * odd))" -ge "$even" ] ||
+    fail "$what: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
+  [ "$colours" -le 64 ] || fail "$what: $colours colours: the leaves are blurred"
+  read -r x y < <(leaves_centre HEADLESS-1 "centre-$row")
+  read -r cx cy <<<"$centre"
+  [ "$(((x - cx) ** 2))" -le "$(((width / 8) ** 2))" ] && [ "$(((y - cy) ** 2))" -le "$(((height / 8) ** 2))" ] ||
+    fail "$what: the leaves are centred at $x,$y, not near $cx,$cy"
+done <<'TABLE'
+at scale 2||2048x1536|1024 768
+scale 1 on the same panel|output HEADLESS-1 scale 1|2048x1536|1024 768
+a 1024x768 mode at scale 1|output HEADLESS-1 mode 1024x768 scale 1|1024x768|512 384
+the 2048x1536 mode at scale 2 again: the window grows|output HEADLESS-1 mode 2048x1536 scale 2|2048x1536|1024 768
+TABLE
+
+kill -0 "$probe_pid" 2>/dev/null || fail "the saver ended: $(cat "$work/saver.err")"
+probe_end TERM
+[ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+test_end saver-hidpi
