@@ -17,35 +17,6 @@ test_begin sway
 
 sway_start 1 "output HEADLESS-1 resolution 2048x1536 scale 2"
 
-# Over the middle of a PNG (where the leaves are), "ODD EVEN COLOURS": the
-# colour edges between pixels 2k and 2k+1 (none in a picture enlarged
-# twice), those between 2k-1 and 2k, and the distinct colours.
-device_pixels() {
-  local width height
-  read -r width height <<<"$(identify -format '%w %h' "$1")"
-  convert "$1" -crop "$((width / 2))x$((height / 2))+$((width / 4))+$((height / 4))" +repage -depth 8 rgb:- |
-    python3 -c '
-import sys
-width = int(sys.argv[1])
-data = sys.stdin.buffer.read()
-rows = [data[i:i + 3 * width] for i in range(0, len(data), 3 * width)]
-edges = [0, 0]
-colours = set()
-above = None
-for y, row in enumerate(rows):
-    pixels = [row[i:i + 3] for i in range(0, len(row), 3)]
-    colours.update(pixels)
-    for x in range(1, len(pixels)):
-        if pixels[x] != pixels[x - 1]:
-            edges[x % 2] += 1
-    if above is not None:
-        for x in range(len(pixels)):
-            if pixels[x] != above[x]:
-                edges[y % 2] += 1
-    above = pixels
-print(edges[1], edges[0], len(colours))' "$((width / 2))"
-}
-
 probe_start "$ORVALIE_BIN" saver
 sleep 2
 
