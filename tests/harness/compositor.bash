@@ -31,6 +31,7 @@
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
 #   pixel FILE X Y      the PNG's pixel as "R,G,B"
+#   black_percent FILE  the share of a PNG's pixels that are black, in percent
 #   drawing_centre FILE the centre of a PNG's pixels that are not black, "X Y"
 #   device_pixels FILE  over the middle of a PNG, "ODD EVEN COLOURS": colour
 #        edges within pixel pairs (none in a picture enlarged twice), between
@@ -204,6 +205,11 @@ output_shot() {
 
 pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+  echo
+}
+
+black_percent() {
+  convert "$1" -fill white +opaque black -colorspace gray -format '%[fx:int(100*(1-mean))]' info:
   echo
 }
 

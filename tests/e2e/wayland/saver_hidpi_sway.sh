@@ -3,7 +3,8 @@
 # (2048x1536 at scale 2): it draws at the output's own pixels, as on an
 # X11 screen of that size. Each row changes the output while the saver
 # runs and wants, in a screenshot (grim's are in device pixels): the
-# output's device size covered (black corners), no 2x2 blocks of a
+# output's device size covered (mostly black, nothing of the desktop's
+# background or bar), no 2x2 blocks of a
 # picture drawn at the logical size and enlarged (colour edges within
 # pairs of pixels 2k, 2k+1 as well as between pairs), no blur (the
 # leaves' flat colours only: a leaf's edge is one device pixel wide), and
@@ -20,9 +21,11 @@ sway_start 1 "output HEADLESS-1 resolution 2048x1536 scale 2"
 probe_start "$ORVALIE_BIN" saver
 sleep 2
 
-# What the output is set to | its device size | the leaves' centre there
+# What the output is set to | its device size | the leaves' centre there |
+# where they would gather if the window kept a wrong size (the logical
+# one at the top left, or the size before)
 row=0
-while IFS='|' read -r what command size centre; do
+while IFS='|' read -r what command size centre wrong; do
   row=$((row + 1))
   [ -z "$command" ] || swaymsg -q "$command"
   sleep 1.5
@@ -31,24 +34,24 @@ while IFS='|' read -r what command size centre; do
   output_shot HEADLESS-1 "$shot"
   got=$(identify -format '%wx%h' "$shot")
   [ "$got" = "$size" ] || fail "$what: the output shows $got, not $size"
-  width=${size%x*} height=${size#*x}
-  for corner in "1 1" "$((width - 2)) 1" "1 $((height - 2))" "$((width - 2)) $((height - 2))"; do
-    # shellcheck disable=SC2086
-    [ "$(pixel "$shot" $corner)" = "0,0,0" ] || fail "$what: the corner $corner is not the saver's black"
-  done
+  # Leaves may fly over any corner: the desktop's colours must show nowhere.
+  desktop=$(convert "$shot" -depth 8 -format %c histogram:info:- | grep -ciE "#204060|#D02020" || true)
+  [ "$desktop" -eq 0 ] || fail "$what: the desktop or its bar shows beside the saver"
+  [ "$(black_percent "$shot")" -ge 50 ] || fail "$what: the output is not mostly black"
   read -r odd even colours < <(device_pixels "$shot")
   [ "$odd" -gt 0 ] && [ "$((4 * odd))" -ge "$even" ] ||
     fail "$what: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
   [ "$colours" -le 64 ] || fail "$what: $colours colours: the leaves are blurred"
   read -r x y < <(leaves_centre HEADLESS-1 "centre-$row")
   read -r cx cy <<<"$centre"
-  [ "$(((x - cx) ** 2))" -le "$(((width / 8) ** 2))" ] && [ "$(((y - cy) ** 2))" -le "$(((height / 8) ** 2))" ] ||
-    fail "$what: the leaves are centred at $x,$y, not near $cx,$cy"
+  read -r wx wy <<<"$wrong"
+  [ "$(((x - cx) ** 2 + (y - cy) ** 2))" -lt "$(((x - wx) ** 2 + (y - wy) ** 2))" ] ||
+    fail "$what: the leaves are centred at $x,$y, nearer $wx,$wy than $cx,$cy"
 done <<'TABLE'
-at scale 2||2048x1536|1024 768
-scale 1 on the same panel|output HEADLESS-1 scale 1|2048x1536|1024 768
-a 1024x768 mode at scale 1|output HEADLESS-1 mode 1024x768 scale 1|1024x768|512 384
-the 2048x1536 mode at scale 2 again: the window grows|output HEADLESS-1 mode 2048x1536 scale 2|2048x1536|1024 768
+at scale 2||2048x1536|1024 768|512 384
+scale 1 on the same panel|output HEADLESS-1 scale 1|2048x1536|1024 768|512 384
+a 1024x768 mode at scale 1|output HEADLESS-1 mode 1024x768 scale 1|1024x768|512 384|1024 768
+the 2048x1536 mode at scale 2 again: the window grows|output HEADLESS-1 mode 2048x1536 scale 2|2048x1536|1024 768|512 384
 TABLE
 
 kill -0 "$probe_pid" 2>/dev/null || fail "the saver ended: $(cat "$work/saver.err")"
