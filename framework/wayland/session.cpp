@@ -19,7 +19,8 @@ struct Session {
   std::unique_ptr<SurfaceSet> Surfaces;
   std::unique_ptr<SeatInput> Seat;
   cairo_surface_t* Picture = nullptr;  // the window's, owned by it
-  // Pictures of the session's own (the covers' black), by the surface showing them.
+  // Pictures of the session's own (the covers' black, the window's picture
+  // fitted to a surface), by the surface showing them.
   std::map<const OutputSurface*, cairo_surface_t*> Owned;
 };
 
@@ -79,7 +80,8 @@ cairo_surface_t* Fitted(OutputSurface& surface, cairo_surface_t* picture) {
 }
 
 bool FitsSurface(cairo_surface_t* picture, const OutputSurface& surface) {
-  return picture && surface.Size() == TSize{cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture)};
+  return picture &&
+         surface.Size() == TSize{cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture)};
 }
 
 // The primary surface shows the window's picture; one of another size (the
@@ -158,7 +160,6 @@ void ShowSurfaces(WindowHandle window) {
   }
   session.Surfaces->Open();
   if (!link.Roundtrip()) Lost("the connection to the Wayland compositor was lost");
-  SettleBatch(session);
 }
 
 void HideSurfaces() {

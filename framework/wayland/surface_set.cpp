@@ -83,7 +83,6 @@ std::optional<TPoint> SurfaceSet::ClientPoint(wl_surface* handle, double x, doub
   const std::uint32_t primaryScale = primary ? primary->Scale() : ScaleDenominator;
   for (const auto& surface : surfaces_) {
     if (surface->Surface() != handle) continue;
-    if (surface.get() == primary) return DevicePoint(x, y, primaryScale);
     const TRect& place = surface->Over().Place;
     return DevicePoint(place.left - primaryPlace_.left + x, place.top - primaryPlace_.top + y, primaryScale);
   }
