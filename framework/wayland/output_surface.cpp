@@ -19,8 +19,8 @@ TSize Chosen(std::uint32_t width, std::uint32_t height, const Output& output) {
 OutputSurface::OutputSurface(const Globals& globals, const Output& output, SurfaceEvents& events)
     : output_(output), events_(events), buffers_(globals.Shm, [this] { TryPresent(); }) {
   surface_ = wl_compositor_create_surface(globals.Compositor);
-  if (globals.FractionalScale && globals.Viewporter) {
-    viewport_ = wp_viewporter_get_viewport(globals.Viewporter, surface_);
+  if (globals.Viewporter) viewport_ = wp_viewporter_get_viewport(globals.Viewporter, surface_);
+  if (globals.FractionalScale && viewport_) {
     fractional_ = wp_fractional_scale_manager_v1_get_fractional_scale(globals.FractionalScale, surface_);
     static const wp_fractional_scale_v1_listener listener = {PreferredScale};
     wp_fractional_scale_v1_add_listener(fractional_, &listener, this);
@@ -112,7 +112,11 @@ void OutputSurface::ToplevelCapabilities(void*, xdg_toplevel*, wl_array*) {}
 
 std::uint32_t OutputSurface::Scale() const {
   if (fractional_ && preferredScale_ > 0) return preferredScale_;
-  return WholeScale(output_.PlacedScale);
+  const std::uint32_t whole = WholeScale(output_.PlacedScale);
+  // Without the fractional scale, a viewport still shows the output's mode
+  // one for one where the compositor scales by a fraction.
+  if (viewport_ && !fractional_) return CoveringScale(logical_, output_.PlacedMode, whole);
+  return whole;
 }
 
 void OutputSurface::PreferredScale(void* data, wp_fractional_scale_v1*, std::uint32_t scale) {
@@ -159,9 +163,11 @@ void OutputSurface::TryPresent() {
   if (!buffer) return;
   // The buffer holds the output's own pixels: the compositor shows them at
   // the configured size, one for one.
-  if (viewport_) {
+  if (viewport_ && (fractional_ || shownScale_ % ScaleDenominator != 0)) {
+    wl_surface_set_buffer_scale(surface_, 1);
     wp_viewport_set_destination(viewport_, logical_.cx, logical_.cy);
   } else {
+    if (viewport_) wp_viewport_set_destination(viewport_, -1, -1);
     wl_surface_set_buffer_scale(surface_, static_cast<std::int32_t>(shownScale_ / ScaleDenominator));
   }
   wl_surface_attach(surface_, buffer->Handle(), 0, 0);

@@ -4,7 +4,8 @@
 // on that output. It shows a picture through two shm buffers, at the
 // output's own pixels: the fractional scale the compositor prefers, through
 // a viewport, where it offers both; else the output's whole scale as the
-// buffer scale.
+// buffer scale, or, where the output's mode says the compositor scales by
+// a fraction it does not tell, that fraction through a viewport.
 #pragma once
 
 #include <cairo.h>
@@ -88,7 +89,7 @@ class OutputSurface {
   zwlr_layer_surface_v1* layer_ = nullptr;
   xdg_surface* shellSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
-  wp_viewport* viewport_ = nullptr;
+  wp_viewport* viewport_ = nullptr;  // wherever the compositor has viewports
   wp_fractional_scale_v1* fractional_ = nullptr;
   std::uint32_t preferredScale_ = 0;  // the compositor's, 0 before it says
   std::uint32_t shownScale_ = 0;      // the scale size_ was taken at

@@ -128,9 +128,10 @@ void Outputs::Done(Output& output) {
              output.GeometryPosition.y + output.ModeSize.cy / scale};
   }
   const bool first = !output.Ready;
-  const bool moved = place != output.Place || scale != output.PlacedScale;
+  const bool moved = place != output.Place || scale != output.PlacedScale || output.ModeSize != output.PlacedMode;
   output.Place = place;
   output.PlacedScale = scale;
+  output.PlacedMode = output.ModeSize;
   output.Ready = true;
   if (first) {
     if (Appeared) Appeared(output);

@@ -27,6 +27,16 @@ TPoint DevicePoint(double x, double y, std::uint32_t scale) {
   return {static_cast<std::int32_t>(std::floor(x * factor)), static_cast<std::int32_t>(std::floor(y * factor))};
 }
 
+std::uint32_t CoveringScale(TSize logical, TSize mode, std::uint32_t whole) {
+  if (logical.cx <= 0 || logical.cy <= 0 || mode.cx <= 0 || mode.cy <= 0) return whole;
+  const TSize device = EstimatedDeviceSize(logical, mode);
+  if (DeviceSize(logical, whole) == device) return whole;
+  const std::int64_t twice = 2 * std::int64_t{ScaleDenominator} * device.cx / logical.cx;
+  const auto covering = static_cast<std::uint32_t>((twice + 1) / 2);
+  // A surface that covers only part of the output keeps the whole scale.
+  return DeviceSize(logical, covering) == device ? covering : whole;
+}
+
 TSize EstimatedDeviceSize(TSize logical, TSize mode) {
   if (mode.cx <= 0 || mode.cy <= 0) return logical;
   const bool logicalPortrait = logical.cy > logical.cx;

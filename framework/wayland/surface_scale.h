@@ -24,6 +24,14 @@ TSize DeviceSize(TSize logical, std::uint32_t scale);
 // A surface-local point (logical, fractional) in device pixels.
 TPoint DevicePoint(double x, double y, std::uint32_t scale);
 
+// The scale at which a surface of that logical size covering an output
+// of that mode (its device pixels) shows them one for one, where the
+// compositor scales by a fraction and says only a whole scale
+// (wl_output.scale rounds up: sway at 1.5 says 2): the mode over the
+// logical size; whole where that holds already, where no mode is known,
+// or where the surface does not cover the whole mode at one scale.
+std::uint32_t CoveringScale(TSize logical, TSize mode, std::uint32_t whole);
+
 // The output's device size before any configure says: its current mode,
 // turned to the orientation of its logical place (a rotated output's mode
 // is the panel's); the place itself when no mode is known.

@@ -10,6 +10,7 @@
 # leaves' flat colours only: a leaf's edge is one device pixel wide), and
 # the leaves centred on the device size (the window had its WM_SIZE and
 # rebuilt its picture). It runs on throughout and SIGTERM ends it with 0.
+# At scale 1.5, which sway tells as 2, it draws the mode's 2048x1536.
 #   ORVALIE_BIN: the saver
 set -euo pipefail
 # shellcheck source=../../harness/compositor.bash
@@ -57,4 +58,20 @@ TABLE
 kill -0 "$probe_pid" 2>/dev/null || fail "the saver ended: $(cat "$work/saver.err")"
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+
+# At 1.5 sway 1.7 has no fractional-scale protocol and says scale 2: the
+# saver reads the fraction from the mode and draws 2048x1536 through a
+# viewport (its protocol trace shows the buffers), not 2730x2048 that sway
+# would shrink.
+swaymsg -q "output HEADLESS-1 scale 1.5"
+sleep 0.5
+WAYLAND_DEBUG=1 probe_start "$ORVALIE_BIN" fraction
+sleep 2
+output_shot HEADLESS-1 "$work/fraction.png"
+probe_end TERM
+[ "$probe_status" -eq 0 ] || fail "at 1.5 SIGTERM gave status $probe_status"
+buffer=$(grep -o 'create_buffer([^)]*)' "$work/fraction.err" | tail -n 1 | awk -F', ' '{ print $3 "x" $4 }')
+[ "$buffer" = 2048x1536 ] || fail "at 1.5 the saver draws ${buffer:-nothing}, not 2048x1536"
+grep -q 'set_destination(1365, 1024)' "$work/fraction.err" || fail "at 1.5 no viewport shows the buffer at 1365x1024"
+[ "$(black_percent "$work/fraction.png")" -ge 50 ] || fail "at 1.5 the output is not mostly black"
 test_end saver-hidpi

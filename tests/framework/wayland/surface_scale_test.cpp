@@ -46,6 +46,31 @@ TEST(SurfaceScale, ALogicalPointLiesOnTheDevicePixelUnderIt) {
   EXPECT_EQ(DevicePoint(-0.5, -1.0, WholeScale(2)), (TPoint{-1, -2})) << "left of the origin, on another output";
 }
 
+struct CoveringCase {
+  const char* What;
+  TSize Logical;
+  TSize Mode;
+  std::uint32_t Whole;
+  std::uint32_t Scale;
+};
+
+TEST(SurfaceScale, AFractionTheCompositorDoesNotTellIsReadFromTheMode) {
+  const CoveringCase cases[] = {
+      {"sway at 2", {1024, 768}, {2048, 1536}, 240, 240},
+      {"sway at 1.5 says 2: 2048 over 1365", {1365, 1024}, {2048, 1536}, 240, 180},
+      {"sway at 1.25 says 2", {1638, 1229}, {2048, 1536}, 240, 150},
+      {"GNOME's physical layout: the configure is logical, the mode device", {1024, 768}, {2048, 1536}, 240, 240},
+      {"a rotated output", {512, 683}, {1024, 1366}, 240, 240},
+      {"a rotated output at 1.5", {1024, 1365}, {2048, 1536}, 240, 180},
+      {"no mode known", {1024, 768}, {0, 0}, 240, 240},
+      {"no configure yet", {0, 0}, {2048, 1536}, 240, 240},
+      {"a surface over part of the output", {1000, 768}, {1024, 768}, 120, 120},
+  };
+  for (const CoveringCase& c : cases) {
+    EXPECT_EQ(CoveringScale(c.Logical, c.Mode, c.Whole), c.Scale) << c.What;
+  }
+}
+
 TEST(SurfaceScale, TheEstimateBeforeAConfigureIsTheModeTurnedAsThePlace) {
   EXPECT_EQ(EstimatedDeviceSize({1024, 768}, {2048, 1536}), (TSize{2048, 1536})) << "sway at scale 2";
   EXPECT_EQ(EstimatedDeviceSize({2048, 1536}, {2048, 1536}), (TSize{2048, 1536}))
