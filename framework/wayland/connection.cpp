@@ -25,6 +25,8 @@ Connection::Connection() = default;
 
 Connection::~Connection() {
   outputs_.Clear();
+  if (globals_.FractionalScale) wp_fractional_scale_manager_v1_destroy(globals_.FractionalScale);
+  if (globals_.Viewporter) wp_viewporter_destroy(globals_.Viewporter);
   if (globals_.OutputManager) zxdg_output_manager_v1_destroy(globals_.OutputManager);
   if (globals_.LayerShell) zwlr_layer_shell_v1_destroy(globals_.LayerShell);
   if (globals_.WmBase) xdg_wm_base_destroy(globals_.WmBase);
@@ -56,6 +58,11 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name, c
   } else if (is(zxdg_output_manager_v1_interface) && !g.OutputManager) {
     g.OutputManager = Bind<zxdg_output_manager_v1>(registry, name, zxdg_output_manager_v1_interface, version, 3);
     self.outputs_.UseManager(g.OutputManager);
+  } else if (is(wp_viewporter_interface) && !g.Viewporter) {
+    g.Viewporter = Bind<wp_viewporter>(registry, name, wp_viewporter_interface, version, 1);
+  } else if (is(wp_fractional_scale_manager_v1_interface) && !g.FractionalScale) {
+    g.FractionalScale = Bind<wp_fractional_scale_manager_v1>(registry, name, wp_fractional_scale_manager_v1_interface,
+                                                             version, 1);
   } else if (is(wl_output_interface)) {
     self.outputs_.Add(name, Bind<wl_output>(registry, name, wl_output_interface, version, 3));
   }

@@ -1,6 +1,7 @@
 // The connection to the Wayland compositor and the globals the saver
 // uses: compositor, shm, the first seat, the shells (layer shell where
-// offered, else xdg-shell) and the outputs with their logical places.
+// offered, else xdg-shell), the outputs with their logical places, and
+// what draws at an output's own pixels (viewporter, fractional scale).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ struct Globals {
   xdg_wm_base* WmBase = nullptr;
   zwlr_layer_shell_v1* LayerShell = nullptr;
   zxdg_output_manager_v1* OutputManager = nullptr;
+  wp_viewporter* Viewporter = nullptr;
+  wp_fractional_scale_manager_v1* FractionalScale = nullptr;
 };
 
 class Connection {

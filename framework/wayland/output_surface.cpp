@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/program.h"
+#include "framework/wayland/surface_scale.h"
 
 namespace fw::wayland {
 namespace {
@@ -18,6 +19,12 @@ TSize Chosen(std::uint32_t width, std::uint32_t height, const Output& output) {
 OutputSurface::OutputSurface(const Globals& globals, const Output& output, SurfaceEvents& events)
     : output_(output), events_(events), buffers_(globals.Shm, [this] { TryPresent(); }) {
   surface_ = wl_compositor_create_surface(globals.Compositor);
+  if (globals.Viewporter) viewport_ = wp_viewporter_get_viewport(globals.Viewporter, surface_);
+  if (globals.FractionalScale && viewport_) {
+    fractional_ = wp_fractional_scale_manager_v1_get_fractional_scale(globals.FractionalScale, surface_);
+    static const wp_fractional_scale_v1_listener listener = {PreferredScale};
+    wp_fractional_scale_v1_add_listener(fractional_, &listener, this);
+  }
   if (globals.LayerShell) {
     layer_ = zwlr_layer_shell_v1_get_layer_surface(globals.LayerShell, surface_, output.Handle,
                                                    ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, ProgramName());
@@ -53,6 +60,8 @@ void OutputSurface::ClaimKeyboard() {
 }
 
 OutputSurface::~OutputSurface() {
+  if (fractional_) wp_fractional_scale_v1_destroy(fractional_);
+  if (viewport_) wp_viewport_destroy(viewport_);
   if (layer_) zwlr_layer_surface_v1_destroy(layer_);
   if (toplevel_) xdg_toplevel_destroy(toplevel_);
   if (shellSurface_) xdg_surface_destroy(shellSurface_);
@@ -101,19 +110,45 @@ void OutputSurface::ToplevelClose(void* data, xdg_toplevel*) {
 void OutputSurface::ToplevelBounds(void*, xdg_toplevel*, std::int32_t, std::int32_t) {}
 void OutputSurface::ToplevelCapabilities(void*, xdg_toplevel*, wl_array*) {}
 
-void OutputSurface::Resize(TSize size) {
-  const bool changed = !configured_ || size != size_;
+std::uint32_t OutputSurface::Scale() const {
+  if (fractional_ && preferredScale_ > 0) return preferredScale_;
+  const std::uint32_t whole = WholeScale(output_.PlacedScale);
+  // Without the fractional scale, a viewport still shows the output's mode
+  // one for one where the compositor scales by a fraction.
+  if (viewport_ && !fractional_) return CoveringScale(logical_, output_.PlacedMode, whole);
+  return whole;
+}
+
+void OutputSurface::PreferredScale(void* data, wp_fractional_scale_v1*, std::uint32_t scale) {
+  auto& self = *static_cast<OutputSurface*>(data);
+  self.preferredScale_ = scale;
+  if (self.configured_) self.TakeDeviceSize(false);
+}
+
+void OutputSurface::FollowOutputScale() {
+  if (configured_) TakeDeviceSize(false);
+}
+
+void OutputSurface::Resize(TSize logical) {
+  const bool changed = !configured_ || logical != logical_;
   configured_ = true;
+  logical_ = logical;
+  // The acknowledged configure takes effect at a commit: a paint's, else this.
+  if (TakeDeviceSize(changed)) return;
+  wl_surface_commit(surface_);
+}
+
+bool OutputSurface::TakeDeviceSize(bool changed) {
+  const std::uint32_t scale = Scale();
+  const TSize size = DeviceSize(logical_, scale);
+  if (!changed && shownScale_ == scale && size == size_) return false;
+  shownScale_ = scale;
   size_ = size;
-  if (changed) {
-    // A picture of the old size is no use any more.
-    picture_ = nullptr;
-    damage_ = {};
-    events_.Configured(*this);
-  } else {
-    // The acknowledged configure takes effect at a commit.
-    wl_surface_commit(surface_);
-  }
+  // A picture of the old size is no use any more.
+  picture_ = nullptr;
+  damage_ = {};
+  events_.Configured(*this);
+  return true;
 }
 
 void OutputSurface::Present(cairo_surface_t* picture, const TRect& damage) {
@@ -126,6 +161,15 @@ void OutputSurface::TryPresent() {
   if (!picture_ || closed_ || !configured_ || damage_.IsEmpty()) return;
   ShmBuffer* buffer = buffers_.Prepare(picture_, size_, damage_);
   if (!buffer) return;
+  // The buffer holds the output's own pixels: the compositor shows them at
+  // the configured size, one for one.
+  if (viewport_ && (fractional_ || shownScale_ % ScaleDenominator != 0)) {
+    wl_surface_set_buffer_scale(surface_, 1);
+    wp_viewport_set_destination(viewport_, logical_.cx, logical_.cy);
+  } else {
+    if (viewport_) wp_viewport_set_destination(viewport_, -1, -1);
+    wl_surface_set_buffer_scale(surface_, static_cast<std::int32_t>(shownScale_ / ScaleDenominator));
+  }
   wl_surface_attach(surface_, buffer->Handle(), 0, 0);
   wl_surface_damage_buffer(surface_, damage_.left, damage_.top, static_cast<std::int32_t>(damage_.Width()),
                            static_cast<std::int32_t>(damage_.Height()));

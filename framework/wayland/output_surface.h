@@ -1,7 +1,11 @@
 // One surface over one output: an overlay layer surface anchored to all
 // edges (exclusive zone -1, so it covers panels; the keyboard exclusively)
 // where the compositor has the layer shell, else a fullscreen xdg_toplevel
-// on that output. It shows a picture through two shm buffers.
+// on that output. It shows a picture through two shm buffers, at the
+// output's own pixels: the fractional scale the compositor prefers, through
+// a viewport, where it offers both; else the output's whole scale as the
+// buffer scale, or, where the output's mode says the compositor scales by
+// a fraction it does not tell, that fraction through a viewport.
 #pragma once
 
 #include <cairo.h>
@@ -18,8 +22,8 @@ class OutputSurface;
 
 class SurfaceEvents {
  public:
-  // The compositor gave the surface its size (first, or a new one): show
-  // a picture of that size.
+  // The compositor gave the surface its size (first, or a new one), or its
+  // scale changed: show a picture of its device size.
   virtual void Configured(OutputSurface& surface) = 0;
   // The layer surface will not be shown again (its output went, or the
   // compositor removed it).
@@ -45,7 +49,14 @@ class OutputSurface {
   bool IsLayer() const { return layer_ != nullptr; }
   bool IsConfigured() const { return configured_; }
   bool IsClosed() const { return closed_; }
+  // The size in device pixels: the pictures it shows.
   TSize Size() const { return size_; }
+  // The size the compositor configured, in its logical units.
+  TSize LogicalSize() const { return logical_; }
+  // The scale it draws at, in 120ths (surface_scale.h).
+  std::uint32_t Scale() const;
+  // The output's scale changed: draw at the new one.
+  void FollowOutputScale();
 
   // Shows picture (an RGB24 image of Size()), of which damage changed,
   // now or, while the compositor holds both buffers, once it releases one.
@@ -64,7 +75,12 @@ class OutputSurface {
   static void ToplevelClose(void* data, xdg_toplevel*);
   static void ToplevelBounds(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height);
   static void ToplevelCapabilities(void* data, xdg_toplevel*, wl_array* capabilities);
-  void Resize(TSize size);
+  static void PreferredScale(void* data, wp_fractional_scale_v1*, std::uint32_t scale);
+  void Resize(TSize logical);
+  // Takes the device size of the logical size at the scale; true (and the
+  // surface told to paint) when the logical size had changed, or the
+  // device size or the scale now does.
+  bool TakeDeviceSize(bool changed);
   void TryPresent();
 
   const Output& output_;
@@ -73,7 +89,12 @@ class OutputSurface {
   zwlr_layer_surface_v1* layer_ = nullptr;
   xdg_surface* shellSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
+  wp_viewport* viewport_ = nullptr;  // wherever the compositor has viewports
+  wp_fractional_scale_v1* fractional_ = nullptr;
+  std::uint32_t preferredScale_ = 0;  // the compositor's, 0 before it says
+  std::uint32_t shownScale_ = 0;      // the scale size_ was taken at
   BufferPair buffers_;
+  TSize logical_;
   TSize size_;
   TSize pendingSize_;  // the toplevel's, until its surface configure
   bool pendingActivated_ = false;

@@ -10,20 +10,28 @@ namespace {
 
 Output& Of(void* data) { return *static_cast<Output*>(data); }
 
+// An event of a change, which a done ends (wl_output from version 2 on;
+// older ones never say done, and have changes that end at once).
+Output& Changed(void* data) {
+  Output& output = Of(data);
+  if (wl_output_get_version(output.Handle) >= WL_OUTPUT_DONE_SINCE_VERSION) output.Changing = true;
+  return output;
+}
+
 void Geometry(void* data, wl_output*, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t, std::int32_t,
               const char*, const char*, std::int32_t) {
-  Of(data).GeometryPosition = {x, y};
+  Changed(data).GeometryPosition = {x, y};
 }
 
 void Mode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height, std::int32_t) {
-  if (flags & WL_OUTPUT_MODE_CURRENT) Of(data).ModeSize = {width, height};
+  if (flags & WL_OUTPUT_MODE_CURRENT) Changed(data).ModeSize = {width, height};
 }
 
 void OutputDone(void* data, wl_output*) {
   Of(data).Owner->Done(Of(data));
 }
 
-void Scale(void* data, wl_output*, std::int32_t factor) { Of(data).Scale = factor; }
+void Scale(void* data, wl_output*, std::int32_t factor) { Changed(data).Scale = factor; }
 
 void OutputName(void*, wl_output*, const char*) {}
 void OutputDescription(void*, wl_output*, const char*) {}
@@ -31,11 +39,11 @@ void OutputDescription(void*, wl_output*, const char*) {}
 const wl_output_listener OutputListener = {Geometry, Mode, OutputDone, Scale, OutputName, OutputDescription};
 
 void LogicalPosition(void* data, zxdg_output_v1*, std::int32_t x, std::int32_t y) {
-  Of(data).PendingPosition = {x, y};
+  Changed(data).PendingPosition = {x, y};
 }
 
 void LogicalSize(void* data, zxdg_output_v1*, std::int32_t width, std::int32_t height) {
-  Of(data).PendingSize = {width, height};
+  Changed(data).PendingSize = {width, height};
 }
 
 // From version 3 on, wl_output.done ends a change instead.
@@ -100,7 +108,13 @@ void Outputs::Remove(std::uint32_t globalName) {
   Destroy(*output);
 }
 
+bool Outputs::Changing() const {
+  return std::any_of(outputs_.begin(), outputs_.end(), [](const auto& output) { return output->Changing; });
+}
+
 void Outputs::Done(Output& output) {
+  output.Changing = false;
+  const std::int32_t scale = std::max(1, output.Scale);
   TRect place;
   if (manager_) {
     // Wait for the logical place when it has not come yet.
@@ -109,14 +123,15 @@ void Outputs::Done(Output& output) {
              output.PendingPosition.y + output.PendingSize.cy};
   } else {
     if (output.ModeSize.cx <= 0 || output.ModeSize.cy <= 0) return;
-    const std::int32_t scale = std::max(1, output.Scale);
     place = {output.GeometryPosition.x, output.GeometryPosition.y,
              output.GeometryPosition.x + output.ModeSize.cx / scale,
              output.GeometryPosition.y + output.ModeSize.cy / scale};
   }
   const bool first = !output.Ready;
-  const bool moved = place != output.Place;
+  const bool moved = place != output.Place || scale != output.PlacedScale || output.ModeSize != output.PlacedMode;
   output.Place = place;
+  output.PlacedScale = scale;
+  output.PlacedMode = output.ModeSize;
   output.Ready = true;
   if (first) {
     if (Appeared) Appeared(output);

@@ -26,7 +26,10 @@ struct Output {
   zxdg_output_v1* Logical = nullptr;
   std::string Name;  // the connector's name (xdg-output), e.g. HEADLESS-1
   TRect Place;       // logical place in the compositor's space
+  std::int32_t PlacedScale = 1;  // wl_output.scale (version 2 on) at the last done
+  TSize PlacedMode;              // the current mode at the last done
   bool Ready = false;  // the place is known
+  bool Changing = false;  // told something since its last done
 
   // What the compositor sent since its last done.
   TPoint PendingPosition;
@@ -54,11 +57,15 @@ class Outputs {
   // The primary among the ready outputs; null when none is ready.
   const Output* Primary() const;
 
-  // Told when an output's place is first known, when it changes, and
-  // before a removed output is destroyed.
+  // Told when an output's place is first known, when its place, scale or
+  // mode changes, and before a removed output is destroyed.
   std::function<void(const Output&)> Appeared;
   std::function<void(const Output&)> Moved;
   std::function<void(const Output&)> Gone;
+
+  // Whether an output was told of a change that its done has not ended:
+  // what lies on it is read once that done has come.
+  bool Changing() const;
 
   // Called by the listeners.
   void Done(Output& output);

@@ -39,6 +39,11 @@ bool PointerMotion::Entered(TPoint point) {
   return motion;
 }
 
+void PointerMotion::Placed(TPoint point) {
+  known_ = true;
+  last_ = point;
+}
+
 bool PointerMotion::Moved(TPoint point) {
   // A motion without an enter before it still moved the mouse.
   const bool motion = !known_ || point != last_;
@@ -47,9 +52,9 @@ bool PointerMotion::Moved(TPoint point) {
   return motion;
 }
 
-PointerInput::PointerInput(wl_pointer* pointer, SurfaceOrigin origin, std::function<WParam()> heldKeys,
+PointerInput::PointerInput(wl_pointer* pointer, SurfacePoint point, std::function<WParam()> heldKeys,
                            MessageSink sink)
-    : pointer_(pointer), origin_(std::move(origin)), heldKeys_(std::move(heldKeys)), sink_(std::move(sink)) {
+    : pointer_(pointer), point_(std::move(point)), heldKeys_(std::move(heldKeys)), sink_(std::move(sink)) {
   static const wl_pointer_listener listener = {Enter,      Leave,    Motion,       Button,      Axis,
                                                Frame,      AxisSource, AxisStop, AxisDiscrete, AxisValue120};
   wl_pointer_add_listener(pointer_, &listener, this);
@@ -63,8 +68,21 @@ PointerInput::~PointerInput() {
   }
 }
 
-TPoint PointerInput::ClientPoint(wl_fixed_t x, wl_fixed_t y) const {
-  return {surfaceOrigin_.x + wl_fixed_to_int(x), surfaceOrigin_.y + wl_fixed_to_int(y)};
+void PointerInput::Settle(bool outputsChanged) {
+  // What is read only queues messages: nothing here is added meanwhile.
+  std::vector<std::function<void()>> batch;
+  batch.swap(batch_);
+  placing_ = outputsChanged;
+  for (const auto& event : batch) event();
+  placing_ = false;
+}
+
+bool PointerInput::MovedTo(TPoint point, bool entered) {
+  if (placing_) {
+    motion_.Placed(point);
+    return false;
+  }
+  return entered ? motion_.Entered(point) : motion_.Moved(point);
 }
 
 WParam PointerInput::Held() const { return buttons_ | (heldKeys_ ? heldKeys_() : 0); }
@@ -74,55 +92,75 @@ void PointerInput::Enter(void* data, wl_pointer* pointer, std::uint32_t serial, 
   auto& self = *static_cast<PointerInput*>(data);
   // No cursor over the saver: a null cursor surface hides it.
   wl_pointer_set_cursor(pointer, serial, nullptr, 0, 0);
-  const std::optional<TPoint> origin = self.origin_(surface);
-  self.over_ = origin.has_value();
-  if (!self.over_) return;
-  self.surfaceOrigin_ = *origin;
-  const TPoint point = self.ClientPoint(x, y);
-  if (self.motion_.Entered(point)) self.sink_({Wm::MouseMove, self.Held(), MakeLParam(point.x, point.y)});
+  const double localX = wl_fixed_to_double(x), localY = wl_fixed_to_double(y);
+  self.batch_.push_back([&self, surface, localX, localY] {
+    const std::optional<TPoint> point = self.point_(surface, localX, localY);
+    self.over_ = point.has_value();
+    self.surface_ = self.over_ ? surface : nullptr;
+    if (self.over_ && self.MovedTo(*point, true)) {
+      self.sink_({Wm::MouseMove, self.Held(), MakeLParam(point->x, point->y)});
+    }
+  });
 }
 
 void PointerInput::Leave(void* data, wl_pointer*, std::uint32_t, wl_surface*) {
-  static_cast<PointerInput*>(data)->over_ = false;
+  auto& self = *static_cast<PointerInput*>(data);
+  self.batch_.push_back([&self] {
+    self.over_ = false;
+    self.surface_ = nullptr;
+  });
 }
 
 void PointerInput::Motion(void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
   auto& self = *static_cast<PointerInput*>(data);
-  if (!self.over_) return;
-  const TPoint point = self.ClientPoint(x, y);
-  if (self.motion_.Moved(point)) self.sink_({Wm::MouseMove, self.Held(), MakeLParam(point.x, point.y)});
+  const double localX = wl_fixed_to_double(x), localY = wl_fixed_to_double(y);
+  self.batch_.push_back([&self, localX, localY] {
+    if (!self.over_) return;
+    const std::optional<TPoint> point = self.point_(self.surface_, localX, localY);
+    if (point && self.MovedTo(*point, false)) {
+      self.sink_({Wm::MouseMove, self.Held(), MakeLParam(point->x, point->y)});
+    }
+  });
 }
 
 void PointerInput::Button(void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t code,
                           std::uint32_t state) {
   auto& self = *static_cast<PointerInput*>(data);
-  if (!self.over_) return;
+  self.batch_.push_back([&self, code, state] { self.Pressed(code, state); });
+}
+
+void PointerInput::Pressed(std::uint32_t code, std::uint32_t state) {
+  if (!over_) return;
   const bool press = state == WL_POINTER_BUTTON_STATE_PRESSED;
   for (const ButtonCode& button : Buttons) {
     if (button.Code != code) continue;
     // Windows gives the buttons held after the change.
     if (press) {
-      self.buttons_ |= button.Held;
+      buttons_ |= button.Held;
     } else {
-      self.buttons_ &= ~button.Held;
+      buttons_ &= ~button.Held;
     }
-    self.sink_(ButtonMessage(button.Button, press, self.Held(), self.motion_.Last()));
+    sink_(ButtonMessage(button.Button, press, Held(), motion_.Last()));
     return;
   }
 }
 
 void PointerInput::Axis(void* data, wl_pointer*, std::uint32_t, std::uint32_t axis, wl_fixed_t value) {
   auto& self = *static_cast<PointerInput*>(data);
-  if (!self.over_ || axis > WL_POINTER_AXIS_HORIZONTAL_SCROLL) return;
+  self.batch_.push_back([&self, axis, value] { self.Scrolled(axis, value); });
+}
+
+void PointerInput::Scrolled(std::uint32_t axis, wl_fixed_t value) {
+  if (!over_ || axis > WL_POINTER_AXIS_HORIZONTAL_SCROLL) return;
   // Positive values scroll down or right; Windows counts notches away
   // from the user (up) and to the left as positive, as X's buttons 4 and 6.
   const double amount = wl_fixed_to_double(value);
-  std::int32_t notches = self.discrete_[axis];
+  std::int32_t notches = discrete_[axis];
   if (notches == 0) notches = static_cast<std::int32_t>(std::lround(amount / AxisUnitsPerNotch));
   if (notches == 0 && amount != 0) notches = amount > 0 ? 1 : -1;
-  self.discrete_[axis] = 0;
+  discrete_[axis] = 0;
   if (notches == 0) return;
-  self.sink_(input_messages::WheelMessage(-notches, self.Held(), self.motion_.Last()));
+  sink_(input_messages::WheelMessage(-notches, Held(), motion_.Last()));
 }
 
 void PointerInput::Frame(void*, wl_pointer*) {}
@@ -134,7 +172,9 @@ void PointerInput::AxisValue120(void*, wl_pointer*, std::uint32_t, std::int32_t)
 
 void PointerInput::AxisDiscrete(void* data, wl_pointer*, std::uint32_t axis, std::int32_t discrete) {
   auto& self = *static_cast<PointerInput*>(data);
-  if (axis <= WL_POINTER_AXIS_HORIZONTAL_SCROLL) self.discrete_[axis] = discrete;
+  self.batch_.push_back([&self, axis, discrete] {
+    if (axis <= WL_POINTER_AXIS_HORIZONTAL_SCROLL) self.discrete_[axis] = discrete;
+  });
 }
 
 }  // namespace fw::wayland

@@ -2,8 +2,9 @@
 
 namespace fw::wayland {
 
-SeatInput::SeatInput(Connection& connection, SurfaceOrigin origin, Activation& activation, MessageSink sink)
-    : connection_(connection), origin_(std::move(origin)), activation_(activation), sink_(std::move(sink)) {
+SeatInput::SeatInput(Connection& connection, SurfaceOrigin origin, SurfacePoint point, Activation& activation,
+                     MessageSink sink)
+    : connection_(connection), origin_(std::move(origin)), point_(std::move(point)), activation_(activation), sink_(std::move(sink)) {
   connection_.SeatCapabilitiesChanged = [this](wl_seat* seat, std::uint32_t capabilities) {
     Follow(seat, capabilities);
   };
@@ -14,6 +15,10 @@ SeatInput::~SeatInput() {
   connection_.SeatCapabilitiesChanged = nullptr;
   pointer_.reset();
   keyboard_.reset();
+}
+
+void SeatInput::Settle(bool outputsChanged) {
+  if (pointer_) pointer_->Settle(outputsChanged);
 }
 
 void SeatInput::Follow(wl_seat* seat, std::uint32_t capabilities) {
@@ -29,7 +34,7 @@ void SeatInput::Follow(wl_seat* seat, std::uint32_t capabilities) {
   }
   if (pointer && !self.pointer_) {
     self.pointer_ = std::make_unique<PointerInput>(
-        wl_seat_get_pointer(seat), self.origin_,
+        wl_seat_get_pointer(seat), self.point_,
         [&self] { return self.keyboard_ ? self.keyboard_->HeldKeys() : WParam{0}; }, self.sink_);
   } else if (!pointer && self.pointer_) {
     self.pointer_.reset();

@@ -7,6 +7,7 @@
 #include "framework/linux/display_wait.h"
 #include "framework/program.h"
 #include "framework/wayland/message_queue.h"
+#include "framework/wayland/surface_scale.h"
 
 namespace fw::wayland {
 namespace {
@@ -18,7 +19,9 @@ struct Session {
   std::unique_ptr<SurfaceSet> Surfaces;
   std::unique_ptr<SeatInput> Seat;
   cairo_surface_t* Picture = nullptr;  // the window's, owned by it
-  std::map<const OutputSurface*, cairo_surface_t*> Black;
+  // Pictures of the session's own (the covers' black, the window's picture
+  // fitted to a surface), by the surface showing them.
+  std::map<const OutputSurface*, cairo_surface_t*> Owned;
 };
 
 Session* Current = nullptr;
@@ -33,32 +36,76 @@ void ToWindow(const input_messages::InputMessage& message) {
   if (Current && Current->Target) QueueInput({Current->Target, message.Message, message.WParamValue, message.LParamValue});
 }
 
-void DropBlack(Session& session) {
-  for (auto& [surface, picture] : session.Black) cairo_surface_destroy(picture);
-  session.Black.clear();
+void DropOwned(Session& session) {
+  for (auto& [surface, picture] : session.Owned) cairo_surface_destroy(picture);
+  session.Owned.clear();
+}
+
+// After a batch of events: the pointer's events read against the outputs'
+// new places once no output is amid a change (an enter comes before the
+// new place of the output under it, sometimes in a later batch), then
+// what closed.
+void SettleBatch(Session& session) {
+  if (!session.Surfaces) return;
+  if (session.Seat && !session.Link.OutputList().Changing()) {
+    session.Seat->Settle(session.Surfaces->TakeOutputsChanged());
+  }
+  session.Surfaces->Settle();
+}
+
+// Shows picture on surface, owned by the session until the surface shows
+// another.
+void ShowOwned(Session& session, OutputSurface& surface, cairo_surface_t* picture) {
+  const TSize size = surface.Size();
+  surface.Present(picture, {0, 0, size.cx, size.cy});
+  auto& kept = session.Owned[&surface];
+  if (kept) cairo_surface_destroy(kept);
+  kept = picture;
+}
+
+// A black picture of the surface's size with what there is of the window's
+// picture at its top left.
+cairo_surface_t* Fitted(OutputSurface& surface, cairo_surface_t* picture) {
+  const TSize size = surface.Size();
+  cairo_surface_t* fitted = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
+  cairo_t* cr = cairo_create(fitted);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  if (picture) {
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_destroy(cr);
+  return fitted;
+}
+
+bool FitsSurface(cairo_surface_t* picture, const OutputSurface& surface) {
+  return picture &&
+         surface.Size() == TSize{cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture)};
+}
+
+// The primary surface shows the window's picture; one of another size (the
+// window not yet told of a new size) is shown fitted, so that the surface
+// is shown at its configured size whatever happens: a toplevel with no
+// buffer is never mapped, and the saver would hold the session unseen.
+void ShowWindowPicture(Session& session, OutputSurface& surface, const TRect& damage) {
+  if (FitsSurface(session.Picture, surface)) {
+    surface.Present(session.Picture, damage);
+  } else {
+    ShowOwned(session, surface, Fitted(surface, session.Picture));
+  }
 }
 
 void Paint(OutputSurface& surface, bool primary) {
   Session& session = *Current;
-  const TSize size = surface.Size();
   if (primary) {
-    if (session.Picture && cairo_image_surface_get_width(session.Picture) == size.cx &&
-        cairo_image_surface_get_height(session.Picture) == size.cy) {
-      surface.Present(session.Picture, {0, 0, size.cx, size.cy});
-    }
-    // Otherwise the window's WM_SIZE and paint bring a picture of the size.
+    const TSize size = surface.Size();
+    ShowWindowPicture(session, surface, {0, 0, size.cx, size.cy});
+    // The window's WM_SIZE and paint bring a picture of a new size.
     NoteDesktopChanged();
     return;
   }
-  cairo_surface_t* black = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.cx, size.cy);
-  cairo_t* cr = cairo_create(black);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  surface.Present(black, {0, 0, size.cx, size.cy});
-  auto& kept = session.Black[&surface];
-  if (kept) cairo_surface_destroy(kept);
-  kept = black;
+  ShowOwned(session, surface, Fitted(surface, nullptr));
 }
 
 }  // namespace
@@ -85,9 +132,17 @@ bool CompositorAnswers() {
 }
 
 TRect DesktopRect() {
-  const Output* primary = TheConnection().OutputList().Primary();
+  Connection& link = TheConnection();
+  if (Current->Surfaces) {
+    const TSize size = Current->Surfaces->PrimaryDeviceSize();
+    return {0, 0, size.cx, size.cy};
+  }
+  const Output* primary = link.OutputList().Primary();
   if (!primary) return {0, 0, 0, 0};
-  return {0, 0, static_cast<std::int32_t>(primary->Place.Width()), static_cast<std::int32_t>(primary->Place.Height())};
+  const TSize size = EstimatedDeviceSize(
+      {static_cast<std::int32_t>(primary->Place.Width()), static_cast<std::int32_t>(primary->Place.Height())},
+      primary->ModeSize);
+  return {0, 0, size.cx, size.cy};
 }
 
 void ShowSurfaces(WindowHandle window) {
@@ -99,7 +154,9 @@ void ShowSurfaces(WindowHandle window) {
   session.Surfaces->LayoutChanged = [] { NoteDesktopChanged(); };
   if (link.Bound().Seat) {
     session.Seat = std::make_unique<SeatInput>(
-        link, [](wl_surface* surface) { return Current->Surfaces->OriginOf(surface); }, *session.Active, ToWindow);
+        link, [](wl_surface* surface) { return Current->Surfaces->OriginOf(surface); },
+        [](wl_surface* surface, double x, double y) { return Current->Surfaces->ClientPoint(surface, x, y); },
+        *session.Active, ToWindow);
   }
   session.Surfaces->Open();
   if (!link.Roundtrip()) Lost("the connection to the Wayland compositor was lost");
@@ -110,7 +167,7 @@ void HideSurfaces() {
   Session& session = *Current;
   session.Seat.reset();
   session.Surfaces.reset();
-  DropBlack(session);
+  DropOwned(session);
   session.Active.reset();
   session.Target = nullptr;
   session.Picture = nullptr;
@@ -121,10 +178,7 @@ void PresentPicture(cairo_surface_t* picture, const TRect& damage) {
   if (!Current || !Current->Surfaces) return;
   Current->Picture = picture;
   if (OutputSurface* primary = Current->Surfaces->PrimarySurface()) {
-    if (primary->IsConfigured() && primary->Size() == TSize{cairo_image_surface_get_width(picture),
-                                                            cairo_image_surface_get_height(picture)}) {
-      primary->Present(picture, damage);
-    }
+    if (primary->IsConfigured()) ShowWindowPicture(*Current, *primary, damage);
   }
   wl_display_flush(Current->Link.Display());
 }
@@ -132,7 +186,7 @@ void PresentPicture(cairo_surface_t* picture, const TRect& damage) {
 void DispatchReceived() {
   if (!Current) return;
   if (!Current->Link.DispatchReceived()) Lost("the connection to the Wayland compositor was lost");
-  if (Current->Surfaces) Current->Surfaces->Settle();
+  SettleBatch(*Current);
 }
 
 window_rules::Readiness WaitForCompositor(const window_rules::WaitLimit& limit) {
@@ -144,7 +198,7 @@ window_rules::Readiness WaitForCompositor(const window_rules::WaitLimit& limit) 
   const window_rules::Readiness ready =
       linux_saver::WaitOnDisplay(link.Fd(), dispatched ? window_rules::WaitLimit::ForMilliseconds(0) : limit);
   if (!link.EndWait(ready.Display)) Lost("the connection to the Wayland compositor was lost");
-  if (Current->Surfaces) Current->Surfaces->Settle();
+  SettleBatch(*Current);
   // Events dispatched before the wait count as what the display gave.
   return {ready.Display || dispatched, ready.Signal};
 }

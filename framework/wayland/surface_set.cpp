@@ -1,8 +1,10 @@
 #include "framework/wayland/surface_set.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/constants.h"
+#include "framework/wayland/surface_scale.h"
 
 namespace fw::wayland {
 
@@ -22,7 +24,7 @@ void SurfaceSet::Open() {
     Add(output);
     Relayout();
   };
-  outputs.Moved = [this](const Output&) { Relayout(); };
+  outputs.Moved = [this](const Output& output) { Changed(output); };
   outputs.Gone = [this](const Output& output) {
     Remove(output);
     Relayout();
@@ -31,6 +33,8 @@ void SurfaceSet::Open() {
     if (output->Ready) Add(*output);
   }
   Relayout();
+  // The outputs as they are at the start change nothing.
+  outputsChanged_ = false;
 }
 
 void SurfaceSet::Add(const Output& output) {
@@ -46,6 +50,14 @@ void SurfaceSet::Remove(const Output& output) {
   });
   if (removed == 0) return;
   for (const auto& surface : surfaces_) surface->ClaimKeyboard();
+}
+
+// A new scale is a new device size; a new place may be a new primary.
+void SurfaceSet::Changed(const Output& output) {
+  for (const auto& surface : surfaces_) {
+    if (&surface->Over() == &output) surface->FollowOutputScale();
+  }
+  Relayout();
 }
 
 OutputSurface* SurfaceSet::PrimarySurface() const {
@@ -66,7 +78,30 @@ std::optional<TPoint> SurfaceSet::OriginOf(wl_surface* handle) const {
   return std::nullopt;
 }
 
+std::optional<TPoint> SurfaceSet::ClientPoint(wl_surface* handle, double x, double y) const {
+  const OutputSurface* primary = PrimarySurface();
+  const std::uint32_t primaryScale = primary ? primary->Scale() : ScaleDenominator;
+  for (const auto& surface : surfaces_) {
+    if (surface->Surface() != handle) continue;
+    const TRect& place = surface->Over().Place;
+    return DevicePoint(place.left - primaryPlace_.left + x, place.top - primaryPlace_.top + y, primaryScale);
+  }
+  return std::nullopt;
+}
+
+TSize SurfaceSet::PrimaryDeviceSize() const {
+  if (const OutputSurface* primary = PrimarySurface(); primary && primary->IsConfigured()) return primary->Size();
+  const Output* output = primary_ ? primary_ : connection_.OutputList().Primary();
+  if (!output) return {};
+  return EstimatedDeviceSize({static_cast<std::int32_t>(output->Place.Width()),
+                              static_cast<std::int32_t>(output->Place.Height())},
+                             output->ModeSize);
+}
+
+bool SurfaceSet::TakeOutputsChanged() { return std::exchange(outputsChanged_, false); }
+
 void SurfaceSet::Relayout() {
+  outputsChanged_ = true;
   const Output* primary = connection_.OutputList().Primary();
   const TRect place = primary ? primary->Place : TRect{};
   if (primary == primary_ && place == primaryPlace_) {

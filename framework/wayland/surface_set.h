@@ -1,8 +1,9 @@
 // One surface over every output, following outputs as they come, move
 // and go. The surface over the primary output is the saver window's; the
 // others cover their outputs. Input on any of them is the saver's, in the
-// saver window's client coordinates (the primary output's place is their
-// origin).
+// saver window's client coordinates: the primary output's device pixels,
+// its place their origin (the other outputs' points lie around it, at the
+// primary one's scale).
 #pragma once
 
 #include <functional>
@@ -37,9 +38,18 @@ class SurfaceSet final : private SurfaceEvents {
   // The primary output's logical place: where the saver window lies.
   TRect PrimaryPlace() const;
   std::optional<TPoint> OriginOf(wl_surface* surface) const;
+  // A point of a surface (its logical coordinates) in the saver window's
+  // client coordinates; none when the surface is none of these.
+  std::optional<TPoint> ClientPoint(wl_surface* surface, double x, double y) const;
+  // The saver window's size: the primary surface's device size once it is
+  // configured, else the primary output's estimated one (0 by 0 without).
+  TSize PrimaryDeviceSize() const;
 
   // After each batch of events: what closed, and activation.
   void Settle();
+  // Whether an output came, went, moved or changed its scale since the
+  // last call.
+  bool TakeOutputsChanged();
   // Told after the primary output or any output's place changed.
   std::function<void()> LayoutChanged;
 
@@ -51,6 +61,7 @@ class SurfaceSet final : private SurfaceEvents {
 
   void Add(const Output& output);
   void Remove(const Output& output);
+  void Changed(const Output& output);
   void Relayout();
 
   Connection& connection_;
@@ -60,6 +71,7 @@ class SurfaceSet final : private SurfaceEvents {
   std::vector<std::unique_ptr<OutputSurface>> surfaces_;
   const Output* primary_ = nullptr;
   TRect primaryPlace_;
+  bool outputsChanged_ = false;
 };
 
 }  // namespace fw::wayland

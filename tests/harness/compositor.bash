@@ -5,9 +5,10 @@
 #        no XWayland, as uid 65534 (sway refuses root) with a runtime
 #        folder of its own; exports WAYLAND_DISPLAY (the socket's absolute
 #        path, so root clients reach it), XDG_RUNTIME_DIR and SWAYSOCK
-#   weston_start [WIDTH HEIGHT]
+#   weston_start [WIDTH HEIGHT [SCALE]]
 #        weston 10 headless as root (no layer shell, no seat), with its
-#        screenshooter allowed; exports WAYLAND_DISPLAY
+#        screenshooter allowed, an output of that logical size (SCALE times
+#        as many device pixels); exports WAYLAND_DISPLAY
 #   weston_shot FILE    a PNG of weston's output (weston-screenshooter)
 #   sway_side_by_side [CONFIG_LINE...]
 #        sway_start with the two outputs most tests use: HEADLESS-1
@@ -30,6 +31,14 @@
 #   output_shot NAME FILE
 #        a PNG of one sway output (grim)
 #   pixel FILE X Y      the PNG's pixel as "R,G,B"
+#   black_percent FILE  the share of a PNG's pixels that are black, in percent
+#   drawing_centre FILE the centre of a PNG's pixels that are not black, "X Y"
+#   device_pixels FILE  over the middle of a PNG, "ODD EVEN COLOURS": colour
+#        edges within pixel pairs (none in a picture enlarged twice), between
+#        them, and the distinct colours (few unless blurred)
+#   leaves_centre OUTPUT NAME
+#        the leaves' centre on a sway output over several pictures
+#        ($work/NAME-1.png ...), "X Y"
 
 COMPOSITOR_PID=
 COMPOSITOR_DIR=
@@ -156,11 +165,11 @@ sway_desktop_to_cover() {
 }
 
 weston_start() {
-  local width=${1:-1024} height=${2:-768}
+  local width=${1:-1024} height=${2:-768} scale=${3:-1}
   COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-weston.XXXXXX)
   chmod 0700 "$COMPOSITOR_DIR"
   env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
-    weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
+    weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" --scale="$scale" \
     --socket=wayland-1 --idle-time=0 --debug >"$COMPOSITOR_DIR/log" 2>&1 &
   COMPOSITOR_PID=$!
   compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" "$COMPOSITOR_PID" "$COMPOSITOR_DIR/log" || return 1
@@ -199,16 +208,88 @@ pixel() {
   echo
 }
 
+black_percent() {
+  convert "$1" -fill white +opaque black -colorspace gray -format '%[fx:int(100*(1-mean))]' info:
+  echo
+}
+
+# The centre of the pixels that are not black in a PNG, as "X Y".
+drawing_centre() {
+  local width
+  width=$(identify -format '%w' "$1")
+  convert "$1" -colorspace gray -threshold 0 -depth 8 gray:- | python3 -c '
+import sys
+width = int(sys.argv[1])
+data = sys.stdin.buffer.read()
+xs = ys = count = 0
+for i, value in enumerate(data):
+    if value:
+        xs += i % width
+        ys += i // width
+        count += 1
+print(xs // max(count, 1), ys // max(count, 1))' "$width"
+}
+
+# The leaves' centre on an output, over several pictures a third of a
+# second apart (one near leaf alone can pull a single picture's centre),
+# as "X Y"; the pictures are NAME-1.png ... in the work folder.
+leaves_centre() {
+  local output=$1 name=$2 i x y sum_x=0 sum_y=0 shots=6
+  for ((i = 1; i <= shots; i++)); do
+    output_shot "$output" "$work/$name-$i.png"
+    read -r x y < <(drawing_centre "$work/$name-$i.png")
+    sum_x=$((sum_x + x)) sum_y=$((sum_y + y))
+    sleep 0.3
+  done
+  echo $((sum_x / shots)) $((sum_y / shots))
+}
+
+# Over the middle of a PNG (where the leaves are), "ODD EVEN COLOURS": the
+# colour edges between pixels 2k and 2k+1 (none in a picture enlarged
+# twice), those between 2k-1 and 2k, and the distinct colours.
+device_pixels() {
+  local width height
+  read -r width height <<<"$(identify -format '%w %h' "$1")"
+  convert "$1" -crop "$((width / 2))x$((height / 2))+$((width / 4))+$((height / 4))" +repage -depth 8 rgb:- |
+    python3 -c '
+import sys
+width = int(sys.argv[1])
+data = sys.stdin.buffer.read()
+rows = [data[i:i + 3 * width] for i in range(0, len(data), 3 * width)]
+edges = [0, 0]
+colours = set()
+above = None
+for y, row in enumerate(rows):
+    pixels = [row[i:i + 3] for i in range(0, len(row), 3)]
+    colours.update(pixels)
+    for x in range(1, len(pixels)):
+        if pixels[x] != pixels[x - 1]:
+            edges[x % 2] += 1
+    if above is not None:
+        for x in range(len(pixels)):
+            if pixels[x] != above[x]:
+                edges[y % 2] += 1
+    above = pixels
+print(edges[1], edges[0], len(colours))' "$((width / 2))"
+}
+
 # The virtual pointer and keyboard (virtual_input: PROGRAM, else
 # ORVALIE_VIRTUAL_INPUT): started once, then one command at a time, each
-# answered once sway has handled it.
-#   input_start [PROGRAM]      input_say COMMAND...
+# answered once sway has handled it; input_stop ends it.
+#   input_start [PROGRAM]      input_say COMMAND...      input_stop
 input_start() {
   local program=${1:-$ORVALIE_VIRTUAL_INPUT}
   coproc VIRTUAL_INPUT { "$program"; }
   local answer
   read -r -t 10 answer <&"${VIRTUAL_INPUT[0]}" || answer=
   [ "$answer" = ready ] || { echo "compositor: no virtual input ($answer)" >&2; return 1; }
+}
+
+input_stop() {
+  [ -n "${VIRTUAL_INPUT_PID:-}" ] || return 0
+  local pid=$VIRTUAL_INPUT_PID
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 }
 
 input_say() {

@@ -3,7 +3,8 @@
 # output added is covered in black; the primary output made smaller
 # (1024x768 to 640x480) gives the saver its new size, and the leaves are
 # centred on it again (the centre of the leaves' pixels nearer the new
-# centre than the old one); the primary output unplugged moves the saver
+# centre than the old one); outputs moved under a resting pointer leave it
+# running, and a motion afterwards ends it; the primary output unplugged moves the saver
 # and its leaves, centred again, to the output left, and it runs on (an
 # output that goes is no input) and a key still ends it.
 #   ORVALIE_BIN: the saver
@@ -13,37 +14,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 test_begin sway
 
 sway_side_by_side
-
-# The centre of the pixels that are not black in a PNG, as "X Y".
-drawing_centre() {
-  local width
-  width=$(identify -format '%w' "$1")
-  convert "$1" -colorspace gray -threshold 0 -depth 8 gray:- | python3 -c '
-import sys
-width = int(sys.argv[1])
-data = sys.stdin.buffer.read()
-xs = ys = count = 0
-for i, value in enumerate(data):
-    if value:
-        xs += i % width
-        ys += i // width
-        count += 1
-print(xs // max(count, 1), ys // max(count, 1))' "$width"
-}
-
-# The leaves' centre on an output, over several pictures a third of a
-# second apart (one near leaf alone can pull a single picture's centre),
-# as "X Y"; the pictures are NAME-1.png ... in the work folder.
-leaves_centre() {
-  local output=$1 name=$2 i x y sum_x=0 sum_y=0 shots=6
-  for ((i = 1; i <= shots; i++)); do
-    output_shot "$output" "$work/$name-$i.png"
-    read -r x y < <(drawing_centre "$work/$name-$i.png")
-    sum_x=$((sum_x + x)) sum_y=$((sum_y + y))
-    sleep 0.3
-  done
-  echo $((sum_x / shots)) $((sum_y / shots))
-}
 
 probe_start "$ORVALIE_BIN" saver
 sleep 1.5
@@ -65,6 +35,37 @@ new=$(((x - 320) ** 2 + (y - 240) ** 2)) old=$(((x - 512) ** 2 + (y - 384) ** 2)
 kill -0 "$probe_pid" || fail "the saver ended: $(cat "$work/saver.err")"
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+
+# Outputs moved under a resting pointer: the compositor places the pointer
+# anew (the enter comes before the output's new place, and a warp to the
+# nearest output is no user's motion): the saver runs on, and a real
+# motion afterwards still ends it.
+compositor_stop
+sway_side_by_side
+input_start
+# What moves | the sway commands | where the pointer rests (of 1824x768)
+while IFS='|' read -r what commands at; do
+  swaymsg -q "output HEADLESS-1 position 0 0; output HEADLESS-2 position 1024 0"
+  # shellcheck disable=SC2086
+  input_say move $at 1824 768
+  probe_start "$ORVALIE_BIN" saver
+  sleep 1.5
+  swaymsg -q "$commands"
+  sleep 1.5
+  if ! kill -0 "$probe_pid" 2>/dev/null; then
+    probe_end
+    fail "$what: the saver ended ($probe_status)"
+    continue
+  fi
+  input_say move 100 100 1824 768
+  probe_wait 3
+  [ "$probe_status" = 0 ] || fail "$what: a motion afterwards gave $probe_status, not 0"
+done <<'TABLE'
+the outputs swapped under the pointer|output HEADLESS-1 position 800 0; output HEADLESS-2 position 0 0|500 300
+the other output moved down under the pointer|output HEADLESS-2 position 1024 168|1300 400
+the primary output moved from under the pointer|output HEADLESS-1 position 0 600|300 300
+TABLE
+input_stop
 
 # The primary output unplugged (WL-1 at the origin): the saver's window
 # and its leaves move to the output left (HEADLESS-1, the first), black

@@ -2,7 +2,9 @@
 # The real orvalie of the Wayland build on weston 10 headless (no layer
 # shell, no seat): a fullscreen window covering the output and weston's
 # panel, leaves in several colours that move; never activated, it has
-# lost nothing and runs on; SIGTERM ends it with 0.
+# lost nothing and runs on; SIGTERM ends it with 0. On an output at scale
+# 2 (1024x768 logical, 2048x1536 device pixels) the window has the device
+# size: the output covered, sharp leaves (no 2x2 blocks), centred on it.
 #   ORVALIE_BIN: the saver
 set -euo pipefail
 # shellcheck source=../../harness/compositor.bash
@@ -34,4 +36,31 @@ colours=$(colours_in "$work/one.png" 1024x768+0+0)
 cmp -s "$work/one.png" "$work/two.png" && fail "the leaves do not move"
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+
+# At scale 2: the fullscreen window at the output's device pixels.
+compositor_stop
+weston_start 1024 768 2
+probe_start "$ORVALIE_BIN" saver
+sleep 2
+sum_x=0 sum_y=0
+for i in 1 2 3; do
+  weston_shot "$work/scaled-$i.png"
+  read -r x y < <(drawing_centre "$work/scaled-$i.png")
+  sum_x=$((sum_x + x)) sum_y=$((sum_y + y))
+  sleep 0.3
+done
+size=$(identify -format '%wx%h' "$work/scaled-1.png")
+[ "$size" = 2048x1536 ] || fail "at scale 2 weston's output shows $size, not 2048x1536"
+# A quarter of it covered would leave the rest to weston's background.
+[ "$(black_percent "$work/scaled-1.png")" -ge 50 ] || fail "at scale 2 the output is not mostly black"
+read -r odd even colours < <(device_pixels "$work/scaled-1.png")
+[ "$odd" -gt 0 ] && [ "$((4 * odd))" -ge "$even" ] ||
+  fail "at scale 2: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
+[ "$colours" -le 64 ] || fail "at scale 2: $colours colours: the leaves are blurred"
+x=$((sum_x / 3)) y=$((sum_y / 3))
+# Drawn at the logical size they would gather around 512,384.
+[ "$(((x - 1024) ** 2 + (y - 768) ** 2))" -lt "$(((x - 512) ** 2 + (y - 384) ** 2))" ] ||
+  fail "at scale 2 the leaves are centred at $x,$y, nearer 512,384 than 1024,768"
+probe_end TERM
+[ "$probe_status" -eq 0 ] || fail "at scale 2 SIGTERM gave status $probe_status"
 test_end saver-weston

@@ -81,8 +81,9 @@ int main() {
   std::unique_ptr<SeatInput> seat;
   if (connection.Bound().Seat) {
     seat = std::make_unique<SeatInput>(
-        connection, [&surfaces](wl_surface* surface) { return surfaces.OriginOf(surface); }, activation,
-        Print);
+        connection, [&surfaces](wl_surface* surface) { return surfaces.OriginOf(surface); },
+        [&surfaces](wl_surface* surface, double x, double y) { return surfaces.ClientPoint(surface, x, y); },
+        activation, Print);
   }
   surfaces.Open();
 
@@ -94,6 +95,7 @@ int main() {
     const int ready = poll(waits, 2, -1);
     const bool readable = ready > 0 && (waits[0].revents & (POLLIN | POLLHUP | POLLERR));
     if (!connection.EndWait(readable)) break;
+    if (seat && !connection.OutputList().Changing()) seat->Settle(surfaces.TakeOutputsChanged());
     surfaces.Settle();
     if (ready > 0 && (waits[1].revents & POLLIN)) {
       for (auto& [surface, picture] : Pictures) cairo_surface_destroy(picture);

@@ -24,6 +24,20 @@ TEST(PointerMotion, AMotionToAnotherPointIsOneToTheSamePointIsNot) {
   EXPECT_TRUE(motion.Moved({6, 4}));
 }
 
+TEST(PointerMotion, WhereTheCompositorPlacedThePointerIsNoMotionButTheNextPointIsReadFromThere) {
+  PointerMotion motion;
+  motion.Entered({500, 300});
+  motion.Placed({800, 300});  // its output moved from under it
+  EXPECT_EQ(motion.Last(), (TPoint{800, 300}));
+  EXPECT_FALSE(motion.Entered({800, 300})) << "an enter where it was placed";
+  EXPECT_FALSE(motion.Moved({800, 300}));
+  EXPECT_TRUE(motion.Moved({500, 300})) << "back where it was before is a motion";
+  PointerMotion fresh;
+  fresh.Placed({1, 2});
+  EXPECT_TRUE(fresh.Known());
+  EXPECT_FALSE(fresh.Entered({1, 2}));
+}
+
 TEST(PointerMotion, AMotionBeforeAnyEnterIsOne) {
   PointerMotion motion;
   EXPECT_FALSE(motion.Known());
