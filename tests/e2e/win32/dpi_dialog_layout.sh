@@ -59,7 +59,8 @@ for dpi in 144 192; do
     e2e_fail "the dialog's process did not load common controls 6, but: $comctl"
   [ "$status" = 0 ] || e2e_fail "the dialog's layout does not fit at $dpi DPI: $(grep -c '^FAIL' "$report") faults above"
 
-  xdotool key --window "$E2E_WINDOW" Escape 2>/dev/null || xdotool key Escape
+  # The dialog has the keyboard focus.
+  xdotool key --clearmodifiers Escape
   e2e_expect_exit 0 10
 done
 
