@@ -59,13 +59,13 @@ declare -A WINDOWS=(
   ["{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"]="Windows 10 and 11"
 )
 for guid in "${!WINDOWS[@]}"; do
-  [ "$(count "$os_list[@Id='$guid']")" = 1 ] || fail "${WINDOWS[$guid]} ($guid) is not listed once as a supported OS"
+  [ "$(count "${os_list}[@Id='$guid']")" = 1 ] || fail "${WINDOWS[$guid]} ($guid) is not listed once as a supported OS"
 done
 [ "$(count "$os_list")" = "${#WINDOWS[@]}" ] || fail "the supported OS list holds other entries"
 
 # Common controls 6, the side-by-side assembly of the visual styles.
 controls=$root/$(element $ASM1 dependency)/$(element $ASM1 dependentAssembly)/$(element $ASM1 assemblyIdentity)
-controls="$controls[@name='Microsoft.Windows.Common-Controls']"
+controls="${controls}[@name='Microsoft.Windows.Common-Controls']"
 [ "$(count "$controls")" = 1 ] || fail "no dependency on Microsoft.Windows.Common-Controls"
 [ "$(text "$controls/@version")" = 6.0.0.0 ] || fail "common controls are not version 6.0.0.0"
 [ "$(text "$controls/@publicKeyToken")" = 6595b64144ccf1df ] || fail "common controls' public key token is wrong"

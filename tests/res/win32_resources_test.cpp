@@ -324,7 +324,8 @@ class ManifestContext : public CompiledResources {
     if (!QueryActCtxW(0, Context, nullptr, ActivationContextDetailedInformation, details.data(), details.size(),
                       &size))
       return {};
-    const DWORD count = reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(details.data())->ulAssemblyCount;
+    const DWORD count =
+        reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(details.data())->ulAssemblyCount;
     std::vector<std::wstring> identities;
     for (DWORD index = 1; index <= count; ++index) {
       QueryActCtxW(0, Context, &index, AssemblyDetailedInformationInActivationContext, nullptr, 0, &size);

@@ -13,9 +13,10 @@
 # ORVALIE_DPI_WINEPREFIX (made afresh for each ctest run).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/wine.bash"
-[ -n "${ORVALIE_DPI_PROBE:-}" ] && [ -f "$ORVALIE_DPI_PROBE" ] || e2e_fail "ORVALIE_DPI_PROBE is not the probe"
+[ -f "${ORVALIE_DPI_PROBE:-}" ] || e2e_fail "ORVALIE_DPI_PROBE is not the probe"
 [ -n "${ORVALIE_DPI_WINEPREFIX:-}" ] || e2e_fail "ORVALIE_DPI_WINEPREFIX is not set"
-ORVALIE_WINEPREFIX=$ORVALIE_DPI_WINEPREFIX
+# e2e_setup runs everything in ORVALIE_WINEPREFIX.
+export ORVALIE_WINEPREFIX=$ORVALIE_DPI_WINEPREFIX
 e2e_setup
 
 # Wine 8 reads the screen's DPI from LogPixels under HKCU\Control Panel\Desktop
@@ -57,7 +58,8 @@ for dpi in 144 192; do
   comctl=$(sed -n 's/^comctl32 //p' "$report")
   grep -qi 'winsxs.*common-controls_6595b64144ccf1df_6\.' <<<"$comctl" ||
     e2e_fail "the dialog's process did not load common controls 6, but: $comctl"
-  [ "$status" = 0 ] || e2e_fail "the dialog's layout does not fit at $dpi DPI: $(grep -c '^FAIL' "$report") faults above"
+  [ "$status" = 0 ] ||
+    e2e_fail "the dialog's layout does not fit at $dpi DPI: $(grep -c '^FAIL' "$report") faults above"
 
   # The dialog has the keyboard focus.
   xdotool key --clearmodifiers Escape

@@ -248,7 +248,8 @@ int main(int argc, char** argv) {
   const LONG wantHeight = MulDiv(DialogUnitsHigh, base.cy, 8);
   if (client.right != wantWidth || client.bottom != wantHeight) {
     char fault[160];
-    std::snprintf(fault, sizeof fault, "the client area is %ldx%ld, not the template's size in the dialog font's units (%ldx%ld)",
+    std::snprintf(fault, sizeof fault,
+                  "the client area is %ldx%ld, not the template's size in the dialog font's units (%ldx%ld)",
                   client.right, client.bottom, wantWidth, wantHeight);
     Fail(fault);
   }
