@@ -1,13 +1,15 @@
 // The resources compiled into Orvalie.scr, read back from the file the way
 // Windows reads them: the dialog template IDD_CONFIGURE field by field
-// against the resource script, the version information and the icon. Run
-// in the folder of Orvalie.scr.
+// against the resource script, the version information, the icon and the
+// application manifest. Run in the folder of Orvalie.scr.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -260,6 +262,106 @@ TEST_F(CompiledResources, OneIconOf32By32In16Colours) {
   if (iconInfo.hbmColor) DeleteObject(iconInfo.hbmColor);
   DeleteObject(iconInfo.hbmMask);
   DestroyIcon(icon);
+}
+
+BOOL CALLBACK AddResourceName(HMODULE, LPCSTR, LPSTR name, LONG_PTR names) {
+  auto& list = *reinterpret_cast<std::vector<std::string>*>(names);
+  if (IS_INTRESOURCE(name)) {
+    list.push_back(std::to_string(reinterpret_cast<ULONG_PTR>(name)));
+    list.back().insert(0, 1, '#');
+  } else {
+    list.push_back(name);
+  }
+  return TRUE;
+}
+
+// The manifest Windows applies when it starts a process: the one RT_MANIFEST
+// resource, id 1 (another, such as a toolchain's default manifest, would
+// leave which one applies to the order of the resources).
+TEST_F(CompiledResources, OneManifestAsResourceOne) {
+  std::vector<std::string> names;
+  EnumResourceNamesA(Module, MAKEINTRESOURCEA(24) /* RT_MANIFEST */, AddResourceName,
+                     reinterpret_cast<LONG_PTR>(&names));
+  EXPECT_EQ(names, std::vector<std::string>{"#1"});
+}
+
+// The loader's own reading of the manifest: the activation context is made
+// (the XML is well formed and common controls 6 is an assembly the system
+// has), it names that assembly, and it carries both DPI settings.
+class ManifestContext : public CompiledResources {
+ protected:
+  void SetUp() override {
+    CompiledResources::SetUp();
+    char path[MAX_PATH];
+    ASSERT_NE(GetFullPathNameA(SaverFile, MAX_PATH, path, nullptr), 0u);
+    ACTCTXA request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = path;
+    request.lpResourceName = MAKEINTRESOURCEA(1);
+    Context = CreateActCtxA(&request);
+    ASSERT_NE(Context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+  }
+  void TearDown() override {
+    if (Context != INVALID_HANDLE_VALUE) ReleaseActCtx(Context);
+  }
+
+  std::wstring Setting(const wchar_t* space, const wchar_t* name) const {
+    wchar_t value[128] = {};
+    SIZE_T written = 0;
+    if (!QueryActCtxSettingsW(0, Context, space, name, value, std::size(value), &written)) return L"(none)";
+    return value;
+  }
+
+  // The encoded identities of the assemblies the context holds, the
+  // program's own first.
+  std::vector<std::wstring> Assemblies() const {
+    // The answers hold their strings after the structure: the first call
+    // asks for the size.
+    SIZE_T size = 0;
+    QueryActCtxW(0, Context, nullptr, ActivationContextDetailedInformation, nullptr, 0, &size);
+    std::vector<BYTE> details(std::max<SIZE_T>(size, sizeof(ACTIVATION_CONTEXT_DETAILED_INFORMATION)));
+    if (!QueryActCtxW(0, Context, nullptr, ActivationContextDetailedInformation, details.data(), details.size(),
+                      &size))
+      return {};
+    const DWORD count =
+        reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(details.data())->ulAssemblyCount;
+    std::vector<std::wstring> identities;
+    for (DWORD index = 1; index <= count; ++index) {
+      QueryActCtxW(0, Context, &index, AssemblyDetailedInformationInActivationContext, nullptr, 0, &size);
+      std::vector<BYTE> buffer(size);
+      if (!QueryActCtxW(0, Context, &index, AssemblyDetailedInformationInActivationContext, buffer.data(), size,
+                        &size))
+        continue;
+      const auto* assembly = reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(buffer.data());
+      identities.emplace_back(assembly->lpAssemblyEncodedAssemblyIdentity);
+    }
+    return identities;
+  }
+
+  HANDLE Context = INVALID_HANDLE_VALUE;
+};
+
+TEST_F(ManifestContext, DependsOnCommonControls6) {
+  const std::vector<std::wstring> assemblies = Assemblies();
+  ASSERT_EQ(assemblies.size(), 2u) << "the program's assembly and common controls";
+  EXPECT_NE(assemblies[0].find(L"Orvalie.ScreenSaver"), std::wstring::npos) << Utf8(assemblies[0]);
+  // The system's own build of common controls 6 stands for the 6.0.0.0
+  // the manifest asks for.
+  const std::wstring& controls = assemblies[1];
+  for (const wchar_t* part : {L"Microsoft.Windows.Common-Controls", L"version=\"6.",
+                              L"publicKeyToken=\"6595b64144ccf1df\""}) {
+    EXPECT_NE(controls.find(part), std::wstring::npos) << Utf8(part) << " not in " << Utf8(controls);
+  }
+}
+
+TEST_F(ManifestContext, PerMonitorV2DpiAwarenessWithTheOlderFallback) {
+  // Windows 10 1607 and later take the first value of the list they know.
+  const std::wstring awareness = Setting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness");
+  EXPECT_EQ(awareness.substr(0, awareness.find(L',')), L"PerMonitorV2") << Utf8(awareness);
+  // Windows 7 to 10 1511 read dpiAware: "true" is aware of the system's
+  // DPI, "/pm" asks 8.1 and later for per-monitor.
+  EXPECT_EQ(Setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"), L"true/pm");
 }
 
 }  // namespace
