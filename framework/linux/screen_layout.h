@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/rect_parts.h"
 #include "framework/types.h"
 
 namespace fw::monitors {
@@ -27,8 +28,5 @@ struct ScreenLayout {
 ScreenLayout LayOutScreen(const TRect& screen, std::span<const TRect> monitors,
                           std::optional<std::size_t> named = std::nullopt);
 
-// What of outer lies outside inner, as at most four bands: above and below
-// inner across outer's width, left and right of it at its height.
-std::vector<TRect> PartsOutside(const TRect& outer, const TRect& inner);
 
 }  // namespace fw::monitors

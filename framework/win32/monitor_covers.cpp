@@ -1,5 +1,7 @@
 #include "framework/win32/monitor_covers.h"
 
+#include "framework/rect_parts.h"
+
 #include <utility>
 
 namespace fw::win32 {
@@ -141,19 +143,7 @@ bool ChangesPlaceOrVisibility(const WINDOWPOS& change) {
 }  // namespace
 
 std::vector<TRect> CoverPlaces(const TRect& virtualScreen, const TRect& saver) {
-  const TRect middle = Intersection(virtualScreen, saver);
-  if (middle.IsEmpty()) return virtualScreen.IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{virtualScreen};
-  const TRect bands[] = {
-      {virtualScreen.left, virtualScreen.top, virtualScreen.right, middle.top},
-      {virtualScreen.left, middle.bottom, virtualScreen.right, virtualScreen.bottom},
-      {virtualScreen.left, middle.top, middle.left, middle.bottom},
-      {middle.right, middle.top, virtualScreen.right, middle.bottom},
-  };
-  std::vector<TRect> places;
-  for (const TRect& band : bands) {
-    if (!band.IsEmpty()) places.push_back(band);
-  }
-  return places;
+  return PartsOutside(virtualScreen, saver);
 }
 
 void FollowCoveredWindow(HWND window, UINT message, WPARAM, LPARAM lParam) {

@@ -11,7 +11,7 @@ namespace {
 
 using fw::TRect;
 using fw::monitors::LayOutScreen;
-using fw::monitors::PartsOutside;
+using fw::PartsOutside;
 using fw::monitors::ScreenLayout;
 
 std::int64_t Area(const TRect& r) { return r.IsEmpty() ? 0 : r.Width() * r.Height(); }
