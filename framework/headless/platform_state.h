@@ -94,7 +94,6 @@ extern const backend::CursorOps CursorOps;
 extern const backend::ClockOps ClockOps;
 
 // Window management the other parts of the core use.
-void BringToTop(WindowRecord& record);
 void ValidateWindow(WindowRecord& record);
 void ValidateHandle(WindowHandle window);
 void ResetWindows();

@@ -36,7 +36,7 @@ const WindowHandle DesktopHandle = reinterpret_cast<WindowHandle>(std::uintptr_t
 void Activate(WindowHandle window) {
   const WindowHandle previous = State().ActiveWindow;
   if (previous == window) return;
-  if (WindowRecord* record = FindLiveRecord(window)) BringToTop(*record);
+  if (WindowRecord* record = FindLiveRecord(window)) window_rules::RaiseToTop(*record);
   State().ActiveWindow = window;
   if (previous) {
     SendToWindow(previous, Wm::Activate, Wa::Inactive, reinterpret_cast<LParam>(window));
@@ -62,7 +62,7 @@ class HeadlessWindows final : public window_rules::NativeWindows {
     auto record = std::make_unique<WindowRecord>();
     record->Handle = NewWindowHandle();
     WindowRecord& added = State().Windows.Add(std::move(record));
-    BringToTop(added);
+    window_rules::RaiseToTop(added);
     return added;
   }
 
@@ -84,7 +84,7 @@ class HeadlessWindows final : public window_rules::NativeWindows {
     static_cast<WindowRecord&>(record).Instance = instance;
   }
 
-  void Map(window_rules::WindowRecord& record) override { BringToTop(static_cast<WindowRecord&>(record)); }
+  void Map(window_rules::WindowRecord& record) override { window_rules::RaiseToTop(record); }
   void Unmap(window_rules::WindowRecord& record) override { LeaveActive(record.Handle); }
   void Activate(WindowHandle window) override { detail::Activate(window); }
 
@@ -106,8 +106,6 @@ window_rules::NativeWindows& Native() {
   static HeadlessWindows native;
   return native;
 }
-
-void BringToTop(WindowRecord& record) { window_rules::RaiseToTop(record); }
 
 void ValidateWindow(WindowRecord& record) { record.Region.Clear(); }
 

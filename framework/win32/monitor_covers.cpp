@@ -113,7 +113,7 @@ void LayCoversAround(HWND window) {
   RECT area{};
   if (!GetWindowRect(window, &area)) return;
   Covered = window;
-  const std::vector<TRect> places = CoverPlaces(VirtualScreen(), {area.left, area.top, area.right, area.bottom});
+  const std::vector<TRect> places = PartsOutside(VirtualScreen(), {area.left, area.top, area.right, area.bottom});
   while (Covers.size() > places.size()) {
     DestroyWindow(Covers.back());
     Covers.pop_back();
@@ -141,10 +141,6 @@ bool ChangesPlaceOrVisibility(const WINDOWPOS& change) {
 }
 
 }  // namespace
-
-std::vector<TRect> CoverPlaces(const TRect& virtualScreen, const TRect& saver) {
-  return PartsOutside(virtualScreen, saver);
-}
 
 void FollowCoveredWindow(HWND window, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {

@@ -17,17 +17,12 @@
 
 namespace fw::win32 {
 
-// What of the virtual screen lies outside the saver's window, as at most
-// four bands: above and below it across the screen's width, left and
-// right of it at its height.
-std::vector<TRect> CoverPlaces(const TRect& virtualScreen, const TRect& saver);
-
 // Called with every message a framework window has handled: the saver's
 // full-screen window being shown, moved, hidden or destroyed, and the
 // display changing, lay the covers out or take them away.
 void FollowCoveredWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The covers there are now, in the order of CoverPlaces.
+// The covers there are now, in the order of PartsOutside(virtual screen, the window).
 std::vector<HWND> CoverWindows();
 
 }  // namespace fw::win32

@@ -3,6 +3,7 @@
 // they look like, where input over them goes, and when they go. Under
 // Wine the virtual screen is one monitor, so the test's saver windows are
 // smaller than it: what they leave of it is what the covers must hide.
+#include "framework/rect_parts.h"
 #include "framework/win32/monitor_covers.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 namespace {
 
 using fw::TRect;
-using fw::win32::CoverPlaces;
+using fw::PartsOutside;
 using fw::win32::CoverWindows;
 using fw::win32::ToHwnd;
 
@@ -43,10 +44,10 @@ const TLayoutCase LayoutCases[] = {
     {"saver off the screen", {0, 0, 1024, 768}, {2000, 0, 3000, 768}, {{0, 0, 1024, 768}}},
 };
 
-TEST(CoverPlacesTest, TheCoversHideAllOfTheScreenThatTheSaverDoesNot) {
+TEST(CoverLayoutTest, TheCoversHideAllOfTheScreenThatTheSaverDoesNot) {
   for (const TLayoutCase& entry : LayoutCases) {
     SCOPED_TRACE(entry.Name);
-    EXPECT_EQ(CoverPlaces(entry.Screen, entry.Saver), entry.Covers);
+    EXPECT_EQ(PartsOutside(entry.Screen, entry.Saver), entry.Covers);
   }
 }
 
@@ -108,7 +109,7 @@ class MonitorCoversTest : public win32_test::TDrainedQueue, public ::testing::Te
 
 TEST_F(MonitorCoversTest, AShownPopupHasBlackTopmostCoversOverTheRestOfTheVirtualScreen) {
   ASSERT_FALSE(CoverWindows().empty());
-  EXPECT_EQ(CoverRectangles(), CoverPlaces(VirtualScreen(), WindowRectangle(Handle)));
+  EXPECT_EQ(CoverRectangles(), PartsOutside(VirtualScreen(), WindowRectangle(Handle)));
   for (const HWND cover : CoverWindows()) {
     EXPECT_TRUE(IsWindowVisible(cover));
     EXPECT_TRUE(GetWindowLongA(cover, GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -168,9 +169,9 @@ TEST_F(MonitorCoversTest, InputOverACoverReachesTheSaversWindowAtTheSamePlaceOnT
 
 TEST_F(MonitorCoversTest, TheCoversFollowTheWindowAndGoWhenItIsHiddenOrDestroyed) {
   SetWindowPos(Handle, nullptr, 40, 30, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_EQ(CoverRectangles(), CoverPlaces(VirtualScreen(), {40, 30, 240, 130}));
+  EXPECT_EQ(CoverRectangles(), PartsOutside(VirtualScreen(), {40, 30, 240, 130}));
   SendMessageA(Handle, WM_DISPLAYCHANGE, 32, MAKELPARAM(VirtualScreen().Width(), VirtualScreen().Height()));
-  EXPECT_EQ(CoverRectangles(), CoverPlaces(VirtualScreen(), {40, 30, 240, 130}));
+  EXPECT_EQ(CoverRectangles(), PartsOutside(VirtualScreen(), {40, 30, 240, 130}));
 
   std::vector<HWND> covers = CoverWindows();
   Saver.Show(SW_HIDE);
