@@ -1,6 +1,8 @@
 #include "framework/wayland/outputs.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "framework/linux/primary_monitor.h"
 #include "framework/wayland/protocols.h"
@@ -143,13 +145,21 @@ void Outputs::Done(Output& output) {
 const Output* Outputs::Primary() const {
   std::vector<TRect> places;
   std::vector<const Output*> ready;
+  std::optional<std::size_t> named;
   for (const auto& output : outputs_) {
     if (!output->Ready) continue;
+    if (!namedPrimary_.empty() && output->Name == namedPrimary_) named = ready.size();
     places.push_back(output->Place);
     ready.push_back(output.get());
   }
   if (ready.empty()) return nullptr;
-  return ready[monitors::PrimaryMonitor(places)];
+  return ready[monitors::PrimaryMonitor(places, named)];
+}
+
+void Outputs::NamePrimary(std::string connector) {
+  if (connector == namedPrimary_) return;
+  namedPrimary_ = std::move(connector);
+  if (PrimaryNamed) PrimaryNamed();
 }
 
 }  // namespace fw::wayland

@@ -1,6 +1,7 @@
 // The compositor's outputs with their logical places (xdg-output; the
 // wl_output geometry and mode where xdg-output is missing), and which one
-// is primary: the output at the logical origin, else the first.
+// is primary: the one the desktop names, else the output at the logical
+// origin, else the first.
 #pragma once
 
 #include <cstdint>
@@ -56,12 +57,16 @@ class Outputs {
   const std::vector<std::unique_ptr<Output>>& All() const { return outputs_; }
   // The primary among the ready outputs; null when none is ready.
   const Output* Primary() const;
+  // The desktop's own primary, by connector name (empty: none named).
+  void NamePrimary(std::string connector);
 
   // Told when an output's place is first known, when its place, scale or
   // mode changes, and before a removed output is destroyed.
   std::function<void(const Output&)> Appeared;
   std::function<void(const Output&)> Moved;
   std::function<void(const Output&)> Gone;
+  // Told when the desktop names another primary.
+  std::function<void()> PrimaryNamed;
 
   // Whether an output was told of a change that its done has not ended:
   // what lies on it is read once that done has come.
@@ -76,6 +81,7 @@ class Outputs {
 
   std::vector<std::unique_ptr<Output>> outputs_;
   zxdg_output_manager_v1* manager_ = nullptr;
+  std::string namedPrimary_;
 };
 
 }  // namespace fw::wayland

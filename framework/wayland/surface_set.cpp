@@ -16,6 +16,7 @@ SurfaceSet::~SurfaceSet() {
   outputs.Appeared = nullptr;
   outputs.Moved = nullptr;
   outputs.Gone = nullptr;
+  outputs.PrimaryNamed = nullptr;
 }
 
 void SurfaceSet::Open() {
@@ -29,6 +30,7 @@ void SurfaceSet::Open() {
     Remove(output);
     Relayout();
   };
+  outputs.PrimaryNamed = [this] { Relayout(); };
   for (const auto& output : outputs.All()) {
     if (output->Ready) Add(*output);
   }
