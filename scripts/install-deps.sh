@@ -15,7 +15,9 @@ packages=(
   dpkg-dev lintian desktop-file-utils libxml2-utils man-db
   xscreensaver xscreensaver-data xscreensaver-data-extra binutils
   clang libclang-rt-14-dev
-  sway weston swayidle wtype grim
+  sway weston swayidle wtype grim swaylock
+  mutter gnome-shell dbus-daemon pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+  kwin-wayland libkf5screen-bin plasma-wayland-protocols wayland-utils
   wayland-protocols libwayland-dev libwayland-bin libxkbcommon-dev
 )
 
