@@ -5,7 +5,8 @@
 # primary output only, black on the other, the bar and the window covered,
 # no cursor; untouched it runs on. A second saver on the same display
 # says so in one line and ends with 0, leaving the first. A key, a motion (on either output) and
-# a button each end it with 0, the wheel does not; SIGTERM ends it with 0;
+# a button each end it with 0, the wheel does not; a locker shown over it
+# ends it with 0, wherever the pointer rests; SIGTERM ends it with 0;
 # a compositor killed under it ends it with 1 and one line on stderr.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
@@ -15,10 +16,10 @@ test_begin sway
 
 sway_desktop_to_cover
 
-# Starts the saver with the pointer resting on the primary output, and
-# waits until it covers the bar.
+# Starts the saver with the pointer resting on the primary output (or at
+# X Y), and waits until it covers the bar.
 start_saver() {
-  input_say move 200 200 1824 768
+  input_say move "${1:-200}" "${2:-200}" 1824 768
   probe_start "$ORVALIE_BIN" saver
   local tries=0
   until output_shot HEADLESS-1 "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
@@ -74,6 +75,26 @@ the left button|button left press;button left release|0
 the right button|button right press;button right release|0
 the wheel does not end it|wheel 1;wheel -1|running
 TABLE
+
+# A locker started over the saver (swayidle's usual command) takes the
+# pointer and the keyboard: another program has the input, and the saver
+# ends. With the pointer on the other output sway gives the saver the
+# keyboard back at once: only the pointer tells.
+if command -v swaylock >/dev/null; then
+  for resting in "200 200" "1100 100"; do
+    # shellcheck disable=SC2086
+    start_saver $resting || continue
+    swaylock -c 2040a0 >"$work/locker.log" 2>&1 &
+    locker=$!
+    probe_wait 5
+    [ "$probe_status" = 0 ] || fail "a locker over the saver, pointer at $resting: $probe_status, not 0"
+    # SIGUSR1 unlocks.
+    kill -USR1 "$locker" 2>/dev/null || true
+    wait "$locker" 2>/dev/null || true
+  done
+else
+  fail "no swaylock: the locker rows cannot run"
+fi
 
 # A second saver leaves the first alone, which one key then ends.
 start_saver
