@@ -6,7 +6,10 @@
 # no cursor; untouched it runs on. A second saver on the same display
 # says so in one line and ends with 0, leaving the first. A key, a motion (on either output) and
 # a button each end it with 0, the wheel does not; a locker shown over it
-# ends it with 0, wherever the pointer rests; SIGTERM ends it with 0;
+# ends it with 0, wherever the pointer rests; after the processor cut-off
+# the picture on screen is what the saver drew (sway repainting the whole
+# output changes no pixel: the damage it was told covered every change);
+# SIGTERM ends it with 0;
 # a compositor killed under it ends it with 1 and one line on stderr.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
@@ -55,6 +58,22 @@ done
 [ "$(colours_in "$work/primary-cursor.png" 30x30+190+190)" -eq 1 ] || fail "a cursor over the saver"
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+
+# The cut-off at 1 s; then sway repaints the whole output from the
+# saver's buffer (the output off and on again).
+input_say move 200 200 1824 768
+probe_start "$ORVALIE_BIN" saver -nbsec0cpu 1
+sleep 2.5
+output_shot HEADLESS-1 "$work/halted.png"
+swaymsg -q output HEADLESS-1 dpms off
+sleep 0.3
+swaymsg -q output HEADLESS-1 dpms on
+sleep 0.5
+output_shot HEADLESS-1 "$work/repainted.png"
+[ "$(colours_in "$work/halted.png" 1024x768+0+0)" -ge 6 ] || fail "no leaves after the cut-off"
+differing=$(compare -metric AE "$work/halted.png" "$work/repainted.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "after the cut-off a full repaint changed $differing pixels: damage missed them"
+probe_end TERM
 
 # Input: each case starts a saver, gives it the input, and wants the
 # status it ends with ("running" when it did not end within 3 s).
