@@ -1,6 +1,9 @@
 // Painting on Wayland (window_rules/sink_paint.h): a paint draws into
 // the window's picture (block transfers copy into it), and its end shows
 // the painted rectangle on the primary output's surface.
+#include <utility>
+#include <vector>
+
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
@@ -16,7 +19,7 @@ cairo_surface_t* PictureOf(WindowRecord& record) { return record.Picture.SizedFo
 
 class PaintRecord final : public cairo_gdi::WindowSink {
  public:
-  PaintRecord(WindowHandle window, const TRect& painted) : Window(window), Painted(painted) {}
+  PaintRecord(WindowHandle window, std::vector<TRect> clip) : Clip(std::move(clip)), Window(window) {}
 
   void PutImage(cairo_surface_t* source, const TRect& sourceArea, TPoint windowPoint) override {
     WindowRecord* record = FindLiveRecord(Window);
@@ -39,14 +42,17 @@ class PaintRecord final : public cairo_gdi::WindowSink {
 
   void Finish() {
     WindowRecord* record = FindLiveRecord(Window);
-    if (record && record->Picture.Get() && record->OnOutputs) PresentPicture(record->Picture.Get(), Painted);
+    if (!record || !record->Picture.Get() || !record->OnOutputs) return;
+    TRect painted;
+    for (const TRect& part : Clip) painted = Union(painted, part);
+    PresentPicture(record->Picture.Get(), painted);
   }
 
+  const std::vector<TRect> Clip;
   DcHandle Dc = nullptr;
 
  private:
   WindowHandle Window;
-  TRect Painted;
 };
 
 }  // namespace

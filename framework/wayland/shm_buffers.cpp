@@ -11,12 +11,6 @@
 
 namespace fw::wayland {
 
-TRect Union(const TRect& a, const TRect& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 std::unique_ptr<ShmBuffer> ShmBuffer::Create(wl_shm* shm, TSize size, std::function<void()> released) {
   if (size.cx <= 0 || size.cy <= 0) return nullptr;
   const int stride = size.cx * 4;

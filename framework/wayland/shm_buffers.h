@@ -67,7 +67,4 @@ class BufferPair {
   std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;
 };
 
-// The smallest rectangle holding both (an empty one holds nothing).
-TRect Union(const TRect& a, const TRect& b);
-
 }  // namespace fw::wayland
