@@ -97,6 +97,7 @@ kwin_shot "$work/old-primary.png" Virtual-0
 [ "$(colours_in "$work/old-primary.png" 1024x768+0+0)" -eq 1 ] || fail "with Virtual-1 primary, leaves on Virtual-0"
 probe_end TERM
 [ "$probe_status" = 0 ] || fail "with Virtual-1 primary, SIGTERM gave $probe_status"
+kwin_primary Virtual-0
 
 # The compositor killed under it.
 start_saver
