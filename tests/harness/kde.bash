@@ -13,7 +13,8 @@
 #   kwin_shot FILE [OUTPUT]
 #        a PNG of the workspace, or of one output at its device pixels
 #   kwin_input_start    the fake-input client (input_say as on sway)
-#   kwin_primary NAME   Plasma's primary output set to NAME (kscreen-doctor)
+#   kwin_output SETTING an output set as Plasma sets it (kscreen-doctor
+#        output.SETTING: Virtual-1.primary, Virtual-0.scale.1.5)
 
 KWIN_BUS_PID=
 KWIN_PROGRAM=
@@ -122,7 +123,7 @@ kwin_input_start() {
   KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 input_start "$ORVALIE_KDE_FAKE_INPUT"
 }
 
-kwin_primary() {
-  QT_QPA_PLATFORM=wayland KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor "output.$1.primary" \
+kwin_output() {
+  QT_QPA_PLATFORM=wayland KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor "output.$1" \
     >>"$COMPOSITOR_DIR/kscreen.log" 2>&1
 }

@@ -91,13 +91,13 @@ wait "$window" 2>/dev/null || true
 [ "$probe_status" = 0 ] || fail "another window taking the keyboard gave $probe_status, not 0"
 
 # Plasma's primary on the second output: the leaves go there.
-kwin_primary Virtual-1
+kwin_output Virtual-1.primary
 start_saver Virtual-1 || true
 kwin_shot "$work/old-primary.png" Virtual-0
 [ "$(colours_in "$work/old-primary.png" 1024x768+0+0)" -eq 1 ] || fail "with Virtual-1 primary, leaves on Virtual-0"
 probe_end TERM
 [ "$probe_status" = 0 ] || fail "with Virtual-1 primary, SIGTERM gave $probe_status"
-kwin_primary Virtual-0
+kwin_output Virtual-0.primary
 
 # The compositor killed under it.
 start_saver
