@@ -1,12 +1,15 @@
 // The connection to the Wayland compositor and the globals the saver
 // uses: compositor, shm, the first seat, the shells (layer shell where
 // offered, else xdg-shell), the outputs with their logical places, and
-// what draws at an output's own pixels (viewporter, fractional scale).
+// what draws at an output's own pixels (viewporter, fractional scale), and
+// Plasma's output order, which names the desktop's primary.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "framework/wayland/output_order.h"
 #include "framework/wayland/outputs.h"
 #include "framework/wayland/protocols.h"
 
@@ -72,6 +75,7 @@ class Connection {
   wl_registry* registry_ = nullptr;
   Globals globals_;
   Outputs outputs_;
+  std::unique_ptr<OutputOrder> outputOrder_;  // after outputs_: it names their primary
 };
 
 }  // namespace fw::wayland
