@@ -55,6 +55,12 @@ class NativeWindows {
     (void)record;
     return true;
   }
+  // False while the window system is not yet showing the window's last
+  // picture: its invalid region waits (grows) and no WM_PAINT comes.
+  virtual bool ReadyToPaint(const WindowRecord& record) {
+    (void)record;
+    return true;
+  }
 };
 
 // A rectangle at (x, y) of that size, negative sizes counting as 0 and
