@@ -155,14 +155,14 @@ measure_size() {
   E2E_OWN_DISPLAY=1
   sway_start 1 "output HEADLESS-1 resolution $size position 0 0" || e2e_fail "could not start sway"
   input_start "$virtual_input" || e2e_fail "no virtual pointer on sway"
-  declare -A runs=()
+  declare -A figures_of=()
   for ((round = 1; round <= rounds; round++)); do
     for saver in "${savers[@]}"; do
       for display in x11 wayland; do
         echo "linux_displays_measure: $size, round $round, $saver on $display" >&2
         measure_animating "$display" "$saver"
         echo "$size round $round $saver $display: $FIGURES (load $(cut -d' ' -f1-3 /proc/loadavg))" >>"$logs/rounds.log"
-        runs[$saver-$display]+="$FIGURES"$'\n'
+        figures_of[$saver-$display]+="$FIGURES"$'\n'
       done
     done
   done
@@ -230,7 +230,7 @@ measure_size() {
       key=$saver-$display
       cells=()
       for column in 1 2 3 4; do
-        cells+=("$(awk -v c=$column 'NF { print $c }' <<<"${runs[$key]}" | median_spread)")
+        cells+=("$(awk -v c=$column 'NF { print $c }' <<<"${figures_of[$key]}" | median_spread)")
       done
       row "$saver on $display" "${cells[@]}"
     done
@@ -242,7 +242,7 @@ measure_size() {
   read -r -a cells <<<"$off"
   row "orvalie on wayland, off" "${cells[0]}" "${cells[1]}" "${cells[2]}" "-"
   if [ "$first" = 1 ]; then
-    one_output=$(awk 'NF { print $4 }' <<<"${runs[orvalie-wayland]}" | median_spread)
+    one_output=$(awk 'NF { print $4 }' <<<"${figures_of[orvalie-wayland]}" | median_spread)
     echo "a second, black output of $size: VmRSS $two_outputs MiB against ${one_output%% *} MiB with one"
     for display in x11 wayland; do
       echo "input to window gone on $display ($runs runs): $(awk '{ print $1 }' "$logs/latencies-$display.txt" | summary)"

@@ -24,6 +24,30 @@ namespace {
 
 cairo_surface_t* PictureOf(WindowRecord& record) { return record.Picture.SizedFor(record.ClientRect()); }
 
+// Copies area of an RGB24 image to target (the same layout) at point, the
+// unused byte set: a compositor, and its screenshots, show the pixels
+// opaque only then.
+void CopyOpaque(cairo_surface_t* source, const TRect& area, cairo_surface_t* target, TPoint point) {
+  const TRect to = Intersection({point.x, point.y, static_cast<std::int32_t>(point.x + area.Width()),
+                                 static_cast<std::int32_t>(point.y + area.Height())},
+                                cairo_gdi::SurfaceBounds(target));
+  if (to.IsEmpty()) return;
+  cairo_surface_flush(source);
+  cairo_surface_flush(target);
+  const unsigned char* from = cairo_image_surface_get_data(source);
+  unsigned char* into = cairo_image_surface_get_data(target);
+  const int fromStride = cairo_image_surface_get_stride(source);
+  const int intoStride = cairo_image_surface_get_stride(target);
+  const std::int32_t dx = area.left - point.x, dy = area.top - point.y;
+  const auto width = static_cast<std::size_t>(to.Width());
+  for (std::int32_t y = to.top; y < to.bottom; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(from + std::ptrdiff_t{y + dy} * fromStride) + to.left + dx;
+    auto* out = reinterpret_cast<std::uint32_t*>(into + std::ptrdiff_t{y} * intoStride) + to.left;
+    for (std::size_t x = 0; x < width; ++x) out[x] = in[x] | 0xff000000u;
+  }
+  cairo_surface_mark_dirty_rectangle(target, to.left, to.top, to.right - to.left, to.bottom - to.top);
+}
+
 class PaintRecord final : public cairo_gdi::WindowSink {
  public:
   PaintRecord(WindowHandle window, std::vector<TRect> clip) : Clip(std::move(clip)), Window(window) {
@@ -34,15 +58,7 @@ class PaintRecord final : public cairo_gdi::WindowSink {
   }
 
   void PutImage(cairo_surface_t* source, const TRect& sourceArea, TPoint windowPoint) override {
-    cairo_surface_t* target = Target();
-    if (!target) return;
-    cairo_t* cr = cairo_create(target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, source, windowPoint.x - sourceArea.left, windowPoint.y - sourceArea.top);
-    cairo_rectangle(cr, windowPoint.x, windowPoint.y, static_cast<double>(sourceArea.Width()),
-                    static_cast<double>(sourceArea.Height()));
-    cairo_fill(cr);
-    cairo_destroy(cr);
+    if (cairo_surface_t* target = Target()) CopyOpaque(source, sourceArea, target, windowPoint);
   }
 
   cairo_surface_t* DrawingSurface() override {
@@ -54,6 +70,9 @@ class PaintRecord final : public cairo_gdi::WindowSink {
   void Finish() {
     if (OnSurface) {
       EndSurfacePaint(Clip);
+      // The surface's buffers hold the window's pixels now: a picture of
+      // its own would only be out of date.
+      if (WindowRecord* record = FindLiveRecord(Window)) record->Picture.Reset();
       return;
     }
     WindowRecord* record = FindLiveRecord(Window);

@@ -207,6 +207,7 @@ void EndSurfacePaint(std::span<const TRect> clip) {
   if (!drawing || !Current->Surfaces || drawing != Current->Surfaces->PrimarySurface()) return;
   drawing->EndDrawing(clip);
   Current->DrawsOnSurface = true;
+  Current->Picture = nullptr;  // the window lets its picture go
   wl_display_flush(Current->Link.Display());
 }
 
