@@ -1,0 +1,169 @@
+# Sourced by the GNOME tests, after compositor.bash: a private headless
+# mutter or gnome-shell 43, with the buses and the PipeWire it needs.
+#
+#   gnome_test_begin PROGRAM
+#        test_begin PROGRAM, and at the exit gnome_stop before the rest
+#   mutter_start [MONITOR...]
+#   gnome_shell_start [MONITOR...]
+#        the compositor as root (both accept it) with virtual monitors
+#        WIDTHxHEIGHT (Meta-0, Meta-1 ... in a row from the origin; one
+#        1024x768 by default), a runtime folder, a private session bus
+#        (gnome-shell also a private, empty system bus: without one it
+#        waits for logind for good) and a PipeWire for its screen casts;
+#        exports WAYLAND_DISPLAY (the socket's absolute path),
+#        XDG_RUNTIME_DIR and DBUS_SESSION_BUS_ADDRESS; COMPOSITOR_PID is
+#        the compositor's. gnome-shell starts in its overview.
+#   gnome_stop          ends all of it and removes its folder (safe twice)
+#   gnome_shot FILE [MONITOR]
+#        a PNG of a monitor (Meta-0 by default), the cursor drawn in
+#   gnome_input_start   input_start with the remote desktop tool: then
+#        input_say, input_stop as on sway
+#   display_config METHOD ARGS...
+#        a call to org.gnome.Mutter.DisplayConfig (gdbus's output)
+#   ORVALIE_REMOTE_INPUT, ORVALIE_SCREEN_CAST: the tools (tests/support/gnome)
+
+GNOME_DIR=
+# The buses, PipeWire and WirePlumber, ended after the compositor.
+GNOME_HELPERS=()
+
+gnome_test_begin() {
+  test_begin "$1"
+  trap 'gnome_stop; test_cleanup' EXIT
+}
+
+# A private bus of TYPE (session, system) that allows everything; its
+# address in GNOME_BUS. dbus-daemon forks: its pid goes to GNOME_HELPERS.
+gnome_bus() {
+  local type=$1 answer
+  cat >"$GNOME_DIR/$type.conf" <<CONF
+<busconfig>
+  <type>$type</type>
+  <listen>unix:path=$GNOME_DIR/$type-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+CONF
+  answer=$(dbus-daemon --config-file="$GNOME_DIR/$type.conf" --fork --print-address=1 --print-pid=1) || return 1
+  GNOME_HELPERS+=("$(sed -n 2p <<<"$answer")")
+  GNOME_BUS=$(sed -n 1p <<<"$answer")
+}
+
+# Runs a program of the session in the background with the session's
+# environment only; its pid in GNOME_LAST_PID.
+gnome_run() {
+  local log=$1
+  shift
+  env -i PATH=/usr/bin:/bin HOME="$GNOME_DIR" XDG_RUNTIME_DIR="$GNOME_DIR" \
+    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" ${GNOME_SYSTEM_BUS:+DBUS_SYSTEM_BUS_ADDRESS="$GNOME_SYSTEM_BUS"} \
+    "$@" >"$GNOME_DIR/$log" 2>&1 &
+  GNOME_LAST_PID=$!
+}
+
+# Waits (at most 20 s) until NAME is owned on the session bus.
+gnome_wait_for_name() {
+  local tries=0
+  until gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true; do
+    if ! kill -0 "$COMPOSITOR_PID" 2>/dev/null || [ $tries -ge 200 ]; then
+      echo "gnome: no $1 on the session bus" >&2
+      tail -n 20 "$GNOME_DIR/log" >&2
+      return 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
+# gnome_launch PROGRAM WITH_SYSTEM_BUS [MONITOR...]
+gnome_launch() {
+  local program=$1 system=$2
+  shift 2
+  [ $# -gt 0 ] || set -- 1024x768
+  GNOME_DIR=$(mktemp -d /tmp/orvalie-gnome.XXXXXX)
+  chmod 0700 "$GNOME_DIR"
+  export XDG_RUNTIME_DIR=$GNOME_DIR
+  gnome_bus session || return 1
+  export DBUS_SESSION_BUS_ADDRESS=$GNOME_BUS
+  GNOME_SYSTEM_BUS=
+  if [ "$system" = yes ]; then
+    gnome_bus system || return 1
+    GNOME_SYSTEM_BUS=$GNOME_BUS
+  fi
+  gnome_run pipewire.log pipewire
+  GNOME_HELPERS+=("$GNOME_LAST_PID")
+  gnome_run wireplumber.log wireplumber
+  GNOME_HELPERS+=("$GNOME_LAST_PID")
+  local monitor monitors=()
+  for monitor in "$@"; do monitors+=(--virtual-monitor "$monitor"); done
+  gnome_run log "$program" --headless --wayland --no-x11 --wayland-display wayland-1 "${monitors[@]}"
+  COMPOSITOR_PID=$GNOME_LAST_PID
+  compositor_wait_for_socket "$GNOME_DIR/wayland-1" "$COMPOSITOR_PID" "$GNOME_DIR/log" || return 1
+  export WAYLAND_DISPLAY="$GNOME_DIR/wayland-1"
+  gnome_wait_for_name org.gnome.Mutter.RemoteDesktop || return 1
+}
+
+mutter_start() {
+  gnome_launch mutter no "$@"
+}
+
+gnome_shell_start() {
+  gnome_launch gnome-shell yes "$@" || return 1
+  # The shell's own interface comes once its JavaScript has started.
+  gnome_wait_for_name org.gnome.Shell || return 1
+  wait_for_line "$GNOME_DIR/log" "GNOME Shell started" || return 1
+  sleep 1
+}
+
+gnome_stop() {
+  input_stop
+  compositor_end "$COMPOSITOR_PID" ""
+  COMPOSITOR_PID=
+  local pid
+  for pid in "${GNOME_HELPERS[@]}"; do compositor_end "$pid" ""; done
+  GNOME_HELPERS=()
+  [ -z "$GNOME_DIR" ] || rm -rf "$GNOME_DIR"
+  GNOME_DIR=
+}
+
+gnome_shot() {
+  "$ORVALIE_SCREEN_CAST" "${2:-Meta-0}" "$1"
+}
+
+gnome_input_start() {
+  input_start "$ORVALIE_REMOTE_INPUT"
+}
+
+display_config() {
+  local method=$1
+  shift
+  gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
+    --method "org.gnome.Mutter.DisplayConfig.$method" "$@"
+}
+
+# Starts the saver (probe "saver") with the pointer resting at 200,200 of
+# Meta-0, and waits until it covers the monitor's top edge (the desktop's
+# background there, gnome-shell's top bar); fails and returns 1 if not.
+gnome_saver_start() {
+  input_say move 200 200 0 0
+  probe_start "$ORVALIE_BIN" saver "$@"
+  local tries=0
+  until gnome_shot "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
+    if [ $tries -ge 30 ] || ! kill -0 "$probe_pid" 2>/dev/null; then
+      fail "the saver did not cover the monitor: $(cat "$work/saver.err")"
+      return 1
+    fi
+    sleep 0.2
+    tries=$((tries + 1))
+  done
+}
+
+# A normal window of another program (foot) mapped while the saver runs.
+gnome_other_window() {
+  WAYLAND_DISPLAY=$WAYLAND_DISPLAY foot -o colors.background=e0e000 sleep 30 >/dev/null 2>&1 &
+  GNOME_HELPERS+=("$!")
+}
