@@ -25,6 +25,7 @@ Connection::Connection() = default;
 
 Connection::~Connection() {
   outputs_.Clear();
+  if (globals_.XdgActivation) xdg_activation_v1_destroy(globals_.XdgActivation);
   if (globals_.FractionalScale) wp_fractional_scale_manager_v1_destroy(globals_.FractionalScale);
   if (globals_.Viewporter) wp_viewporter_destroy(globals_.Viewporter);
   if (globals_.OutputManager) zxdg_output_manager_v1_destroy(globals_.OutputManager);
@@ -63,6 +64,8 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name, c
   } else if (is(wp_fractional_scale_manager_v1_interface) && !g.FractionalScale) {
     g.FractionalScale = Bind<wp_fractional_scale_manager_v1>(registry, name, wp_fractional_scale_manager_v1_interface,
                                                              version, 1);
+  } else if (is(xdg_activation_v1_interface) && !g.XdgActivation) {
+    g.XdgActivation = Bind<xdg_activation_v1>(registry, name, xdg_activation_v1_interface, version, 1);
   } else if (is(wl_output_interface)) {
     self.outputs_.Add(name, Bind<wl_output>(registry, name, wl_output_interface, version, 3));
   }

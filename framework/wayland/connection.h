@@ -1,7 +1,8 @@
 // The connection to the Wayland compositor and the globals the saver
 // uses: compositor, shm, the first seat, the shells (layer shell where
 // offered, else xdg-shell), the outputs with their logical places, and
-// what draws at an output's own pixels (viewporter, fractional scale).
+// what draws at an output's own pixels (viewporter, fractional scale),
+// and what activates a toplevel (xdg activation).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct Globals {
   zxdg_output_manager_v1* OutputManager = nullptr;
   wp_viewporter* Viewporter = nullptr;
   wp_fractional_scale_manager_v1* FractionalScale = nullptr;
+  xdg_activation_v1* XdgActivation = nullptr;
 };
 
 class Connection {

@@ -1,5 +1,6 @@
 #include "framework/wayland/session.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -8,6 +9,7 @@
 #include "framework/program.h"
 #include "framework/wayland/message_queue.h"
 #include "framework/wayland/surface_scale.h"
+#include "framework/wayland/toplevel_activation.h"
 
 namespace fw::wayland {
 namespace {
@@ -18,6 +20,8 @@ struct Session {
   std::unique_ptr<Activation> Active;
   std::unique_ptr<SurfaceSet> Surfaces;
   std::unique_ptr<SeatInput> Seat;
+  std::unique_ptr<ToplevelActivation> Raise;  // toplevels only
+  bool Raised = false;  // activated once since it asked
   cairo_surface_t* Picture = nullptr;  // the window's, owned by it
   // Pictures of the session's own (the covers' black, the window's picture
   // fitted to a surface), by the surface showing them.
@@ -41,6 +45,23 @@ void DropOwned(Session& session) {
   session.Owned.clear();
 }
 
+// How long a toplevel asked to be activated may stay inactive with a
+// keyboard on the seat: GNOME Shell's overview, refusing the activation,
+// keeps it as a thumbnail that no one sees and that gets no keys.
+constexpr auto ActivationWait = std::chrono::seconds(2);
+
+void ExpectActivation(Session& session) {
+  if (!session.Raise || session.Raised || !session.Raise->Asked()) return;
+  if (session.Active->Active()) {
+    session.Raised = true;
+    return;
+  }
+  if (!(session.Link.Bound().SeatCapabilities & WL_SEAT_CAPABILITY_KEYBOARD)) return;
+  if (std::chrono::steady_clock::now() - session.Raise->AskedAt() >= ActivationWait) {
+    Lost("the compositor does not activate the saver (GNOME's overview?): it would run unseen");
+  }
+}
+
 // After a batch of events: the pointer's events read against the outputs'
 // new places once no output is amid a change (an enter comes before the
 // new place of the output under it, sometimes in a later batch), then
@@ -51,6 +72,7 @@ void SettleBatch(Session& session) {
     session.Seat->Settle(session.Surfaces->TakeOutputsChanged());
   }
   session.Surfaces->Settle();
+  ExpectActivation(session);
 }
 
 // Shows picture on surface, owned by the session until the surface shows
@@ -101,6 +123,8 @@ void Paint(OutputSurface& surface, bool primary) {
   if (primary) {
     const TSize size = surface.Size();
     ShowWindowPicture(session, surface, {0, 0, size.cx, size.cy});
+    // Once it has a picture: a toplevel is mapped by its first buffer.
+    if (session.Raise && !surface.IsLayer()) session.Raise->Ask(surface.Surface());
     // The window's WM_SIZE and paint bring a picture of a new size.
     NoteDesktopChanged();
     return;
@@ -150,6 +174,7 @@ void ShowSurfaces(WindowHandle window) {
   Session& session = *Current;
   session.Target = window;
   session.Active = std::make_unique<Activation>(ToWindow);
+  if (!link.Bound().LayerShell) session.Raise = std::make_unique<ToplevelActivation>(link.Bound().XdgActivation, link.Bound().Seat);
   session.Surfaces = std::make_unique<SurfaceSet>(link, *session.Active, ToWindow, Paint);
   session.Surfaces->LayoutChanged = [] { NoteDesktopChanged(); };
   if (link.Bound().Seat) {
@@ -167,6 +192,8 @@ void HideSurfaces() {
   Session& session = *Current;
   session.Seat.reset();
   session.Surfaces.reset();
+  session.Raise.reset();
+  session.Raised = false;
   DropOwned(session);
   session.Active.reset();
   session.Target = nullptr;

@@ -167,3 +167,62 @@ gnome_other_window() {
   WAYLAND_DISPLAY=$WAYLAND_DISPLAY foot -o colors.background=e0e000 sleep 30 >/dev/null 2>&1 &
   GNOME_HELPERS+=("$!")
 }
+
+# A saver started on two monitors (Meta-0 1024x768, the primary, and
+# Meta-1 800x600), untouched for seconds: leaves in several colours that
+# move on the primary only, black elsewhere, no cursor; SIGTERM ends it
+# with 0.
+gnome_check_picture() {
+  gnome_saver_start || return 0
+  sleep 1
+  gnome_shot "$work/primary-1.png" Meta-0
+  gnome_shot "$work/other.png" Meta-1
+  sleep 2
+  gnome_shot "$work/primary-2.png" Meta-0
+  kill -0 "$probe_pid" || fail "the saver ended untouched"
+  local colours point
+  colours=$(colours_in "$work/primary-1.png" 1024x768+0+0)
+  [ "$colours" -ge 6 ] || fail "only $colours colours on the primary monitor"
+  ! cmp -s "$work/primary-1.png" "$work/primary-2.png" || fail "the leaves do not move"
+  [ "$(colours_in "$work/other.png" 800x600+0+0)" -eq 1 ] || fail "the other monitor is not one colour"
+  [ "$(pixel "$work/other.png" 400 5)" = "0,0,0" ] || fail "the other monitor is not black"
+  for point in "0 0" "500 5" "1023 767" "20 700"; do
+    # shellcheck disable=SC2086
+    [ "$(pixel "$work/primary-1.png" $point)" = "0,0,0" ] || fail "the primary monitor at $point is not black"
+  done
+  # The screen cast draws the cursor in: where the pointer rests (black,
+  # the leaves start near the centre) one colour means no cursor.
+  [ "$(colours_in "$work/primary-1.png" 30x30+195+195)" -eq 1 ] || fail "a cursor over the saver"
+  probe_end TERM
+  [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
+}
+
+# Rows "WHAT|STEP;STEP...|STATUS" on standard input: each starts a saver,
+# gives it the steps (input_say commands, or "window": another program's
+# window) and wants the status it ends with ("running": not within 3 s).
+gnome_input_rows() {
+  local what commands expected step steps
+  while IFS='|' read -r what commands expected; do
+    gnome_saver_start || continue
+    IFS=';' read -ra steps <<<"$commands"
+    for step in "${steps[@]}"; do
+      if [ "$step" = window ]; then
+        gnome_other_window
+      else
+        # shellcheck disable=SC2086
+        input_say $step
+      fi
+    done
+    probe_wait 3
+    [ "$probe_status" = "$expected" ] || fail "$what: $probe_status, not $expected"
+  done
+}
+
+# The compositor killed under a saver: status 1 and one line on stderr.
+gnome_check_compositor_killed() {
+  gnome_saver_start || return 0
+  kill -KILL "$COMPOSITOR_PID"
+  probe_wait 3
+  [ "$probe_status" = 1 ] || fail "a killed compositor gave $probe_status, not 1"
+  [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "not one line on stderr: $(cat "$work/saver.err")"
+}
