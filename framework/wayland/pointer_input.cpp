@@ -35,6 +35,7 @@ constexpr double AxisUnitsPerNotch = 10.0;
 bool PointerMotion::Entered(TPoint point) {
   const bool motion = known_ && point != last_;
   known_ = true;
+  enteredInBatch_ = true;
   last_ = point;
   return motion;
 }
@@ -46,7 +47,7 @@ void PointerMotion::Placed(TPoint point) {
 
 bool PointerMotion::Moved(TPoint point) {
   // A motion without an enter before it still moved the mouse.
-  const bool motion = !known_ || point != last_;
+  const bool motion = !known_ || enteredInBatch_ || point != last_;
   known_ = true;
   last_ = point;
   return motion;
@@ -73,6 +74,7 @@ void PointerInput::Settle(bool outputsChanged) {
   std::vector<std::function<void()>> batch;
   batch.swap(batch_);
   placing_ = outputsChanged;
+  motion_.BeginBatch();
   for (const auto& event : batch) event();
   placing_ = false;
 }
