@@ -7,6 +7,7 @@
 
 #include "framework/linux/display_wait.h"
 #include "framework/program.h"
+#include "framework/wayland/gnome_display_config.h"
 #include "framework/wayland/message_queue.h"
 #include "framework/wayland/surface_scale.h"
 #include "framework/wayland/toplevel_activation.h"
@@ -134,10 +135,14 @@ void Paint(OutputSurface& surface, bool primary) {
 
 }  // namespace
 
+// The desktop's own primary, where it tells one, before the first layout.
+void Connected(Session& session) { NameGnomePrimary(session.Link.OutputList()); }
+
 Connection& TheConnection() {
   if (!Current) {
     Current = new Session;
     if (!Current->Link.Open()) Lost("no Wayland compositor with a layer shell or xdg-shell answers");
+    Connected(*Current);
   }
   return Current->Link;
 }
@@ -152,6 +157,7 @@ bool CompositorAnswers() {
     return false;
   }
   Current = session;
+  Connected(*Current);
   return true;
 }
 

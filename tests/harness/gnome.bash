@@ -18,9 +18,10 @@
 #        a PNG of a monitor (Meta-0 by default), the cursor drawn in
 #   gnome_input_start   input_start with the remote desktop tool: then
 #        input_say, input_stop as on sway
-#   display_config METHOD ARGS...
-#        a call to org.gnome.Mutter.DisplayConfig (gdbus's output)
-#   ORVALIE_REMOTE_INPUT, ORVALIE_SCREEN_CAST: the tools (tests/support/gnome)
+#   monitor_config primary CONNECTOR | scale CONNECTOR SCALE
+#        the monitor settings changed, as GNOME's settings panel does
+#   ORVALIE_REMOTE_INPUT, ORVALIE_SCREEN_CAST, ORVALIE_MONITOR_CONFIG: the
+#        tools (tests/support/gnome)
 
 GNOME_DIR=
 # The buses, PipeWire and WirePlumber, ended after the compositor.
@@ -138,11 +139,8 @@ gnome_input_start() {
   input_start "$ORVALIE_REMOTE_INPUT"
 }
 
-display_config() {
-  local method=$1
-  shift
-  gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
-    --method "org.gnome.Mutter.DisplayConfig.$method" "$@"
+monitor_config() {
+  "$ORVALIE_MONITOR_CONFIG" "$@"
 }
 
 # Starts the saver (probe "saver") with the pointer resting at 200,200 of
