@@ -13,9 +13,13 @@
 #        exports WAYLAND_DISPLAY (the socket's absolute path),
 #        XDG_RUNTIME_DIR and DBUS_SESSION_BUS_ADDRESS; COMPOSITOR_PID is
 #        the compositor's. gnome-shell starts in its overview.
+#        GNOME_SETTINGS, when set: lines of a GSettings key file the
+#        compositor reads (GSETTINGS_BACKEND=keyfile), e.g.
+#        "[org/gnome/mutter]" "experimental-features=['scale-monitor-framebuffer']"
 #   gnome_stop          ends all of it and removes its folder (safe twice)
 #   gnome_shot FILE [MONITOR]
 #        a PNG of a monitor (Meta-0 by default), the cursor drawn in
+#        (output_shot NAME FILE, which leaves_centre uses, is the same)
 #   gnome_input_start   input_start with the remote desktop tool: then
 #        input_say, input_stop as on sway
 #   monitor_config primary CONNECTOR | scale CONNECTOR SCALE
@@ -24,8 +28,11 @@
 #        tools (tests/support/gnome)
 
 GNOME_DIR=
-# The buses, PipeWire and WirePlumber, ended after the compositor.
+GNOME_SETTINGS=()
+# PipeWire, WirePlumber and other programs of the session, ended after
+# the compositor; then the buses (dbus-daemon here ignores SIGTERM).
 GNOME_HELPERS=()
+GNOME_BUSES=()
 
 gnome_test_begin() {
   test_begin "$1"
@@ -33,7 +40,7 @@ gnome_test_begin() {
 }
 
 # A private bus of TYPE (session, system) that allows everything; its
-# address in GNOME_BUS. dbus-daemon forks: its pid goes to GNOME_HELPERS.
+# address in GNOME_BUS. dbus-daemon forks: its pid goes to GNOME_BUSES.
 gnome_bus() {
   local type=$1 answer
   cat >"$GNOME_DIR/$type.conf" <<CONF
@@ -50,7 +57,7 @@ gnome_bus() {
 </busconfig>
 CONF
   answer=$(dbus-daemon --config-file="$GNOME_DIR/$type.conf" --fork --print-address=1 --print-pid=1) || return 1
-  GNOME_HELPERS+=("$(sed -n 2p <<<"$answer")")
+  GNOME_BUSES+=("$(sed -n 2p <<<"$answer")")
   GNOME_BUS=$(sed -n 1p <<<"$answer")
 }
 
@@ -61,7 +68,7 @@ gnome_run() {
   shift
   env -i PATH=/usr/bin:/bin HOME="$GNOME_DIR" XDG_RUNTIME_DIR="$GNOME_DIR" \
     DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" ${GNOME_SYSTEM_BUS:+DBUS_SYSTEM_BUS_ADDRESS="$GNOME_SYSTEM_BUS"} \
-    "$@" >"$GNOME_DIR/$log" 2>&1 &
+    ${GNOME_SETTINGS[0]:+GSETTINGS_BACKEND=keyfile} "$@" >"$GNOME_DIR/$log" 2>&1 &
   GNOME_LAST_PID=$!
 }
 
@@ -99,6 +106,10 @@ gnome_launch() {
   GNOME_HELPERS+=("$GNOME_LAST_PID")
   gnome_run wireplumber.log wireplumber
   GNOME_HELPERS+=("$GNOME_LAST_PID")
+  if [ "${#GNOME_SETTINGS[@]}" -gt 0 ]; then
+    mkdir -p "$GNOME_DIR/.config/glib-2.0/settings"
+    printf '%s\n' "${GNOME_SETTINGS[@]}" >"$GNOME_DIR/.config/glib-2.0/settings/keyfile"
+  fi
   local monitor monitors=()
   for monitor in "$@"; do monitors+=(--virtual-monitor "$monitor"); done
   gnome_run log "$program" --headless --wayland --no-x11 --wayland-display wayland-1 "${monitors[@]}"
@@ -120,13 +131,27 @@ gnome_shell_start() {
   sleep 1
 }
 
+# Ends a process of the session: SIGTERM, and SIGKILL after 5 s (mutter 43
+# headless may never end on SIGTERM alone).
+gnome_end() {
+  local tries=0
+  kill "$1" 2>/dev/null || return 0
+  while kill -0 "$1" 2>/dev/null && [ $tries -lt 50 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 gnome_stop() {
   input_stop
-  compositor_end "$COMPOSITOR_PID" ""
+  [ -z "$COMPOSITOR_PID" ] || gnome_end "$COMPOSITOR_PID"
   COMPOSITOR_PID=
   local pid
-  for pid in "${GNOME_HELPERS[@]}"; do compositor_end "$pid" ""; done
-  GNOME_HELPERS=()
+  for pid in "${GNOME_HELPERS[@]}"; do gnome_end "$pid"; done
+  for pid in "${GNOME_BUSES[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  GNOME_HELPERS=() GNOME_BUSES=()
   [ -z "$GNOME_DIR" ] || rm -rf "$GNOME_DIR"
   GNOME_DIR=
 }
@@ -144,10 +169,13 @@ monitor_config() {
 }
 
 # Starts the saver (probe "saver") with the pointer resting at 200,200 of
-# Meta-0, and waits until it covers the monitor's top edge (the desktop's
-# background there, gnome-shell's top bar); fails and returns 1 if not.
+# Meta-0 (where the input runs), and waits until it covers the monitor's
+# top edge (the desktop's background there, gnome-shell's top bar); fails
+# and returns 1 if not.
 gnome_saver_start() {
-  input_say move 200 200 0 0
+  if [ -n "${VIRTUAL_INPUT_PID:-}" ] && kill -0 "$VIRTUAL_INPUT_PID" 2>/dev/null; then
+    input_say move 200 200 0 0
+  fi
   probe_start "$ORVALIE_BIN" saver "$@"
   local tries=0
   until gnome_shot "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
@@ -223,4 +251,10 @@ gnome_check_compositor_killed() {
   probe_wait 3
   [ "$probe_status" = 1 ] || fail "a killed compositor gave $probe_status, not 1"
   [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "not one line on stderr: $(cat "$work/saver.err")"
+}
+
+# compositor.bash's helpers that take pictures of an output by name
+# (leaves_centre) take them through the screen cast here.
+output_shot() {
+  gnome_shot "$2" "$1"
 }
