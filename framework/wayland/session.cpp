@@ -180,7 +180,9 @@ void ShowSurfaces(WindowHandle window) {
   Session& session = *Current;
   session.Target = window;
   session.Active = std::make_unique<Activation>(ToWindow);
-  if (!link.Bound().LayerShell) session.Raise = std::make_unique<ToplevelActivation>(link.Bound().XdgActivation, link.Bound().Seat);
+  if (!link.Bound().LayerShell) {
+    session.Raise = std::make_unique<ToplevelActivation>(link.Bound().XdgActivation, link.Bound().Seat);
+  }
   session.Surfaces = std::make_unique<SurfaceSet>(link, *session.Active, ToWindow, Paint);
   session.Surfaces->LayoutChanged = [] { NoteDesktopChanged(); };
   if (link.Bound().Seat) {

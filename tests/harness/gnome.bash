@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # work, probe_pid and probe_status are compositor.bash's
 # Sourced by the GNOME tests, after compositor.bash: a private headless
 # mutter or gnome-shell 43, with the buses and the PipeWire it needs.
 #
@@ -67,7 +69,8 @@ gnome_run() {
   local log=$1
   shift
   env -i PATH=/usr/bin:/bin HOME="$GNOME_DIR" XDG_RUNTIME_DIR="$GNOME_DIR" \
-    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" ${GNOME_SYSTEM_BUS:+DBUS_SYSTEM_BUS_ADDRESS="$GNOME_SYSTEM_BUS"} \
+    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+    ${GNOME_SYSTEM_BUS:+DBUS_SYSTEM_BUS_ADDRESS="$GNOME_SYSTEM_BUS"} \
     ${GNOME_SETTINGS[0]:+GSETTINGS_BACKEND=keyfile} "$@" >"$GNOME_DIR/$log" 2>&1 &
   GNOME_LAST_PID=$!
 }
@@ -176,7 +179,7 @@ gnome_saver_start() {
   if [ -n "${VIRTUAL_INPUT_PID:-}" ] && kill -0 "$VIRTUAL_INPUT_PID" 2>/dev/null; then
     input_say move 200 200 0 0
   fi
-  probe_start "$ORVALIE_BIN" saver "$@"
+  probe_start "$ORVALIE_BIN" saver
   local tries=0
   until gnome_shot "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
     if [ $tries -ge 30 ] || ! kill -0 "$probe_pid" 2>/dev/null; then

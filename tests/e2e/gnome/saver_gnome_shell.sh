@@ -43,7 +43,8 @@ the left button|button left press;button left release|0
 the middle button|button middle press;button middle release|0
 the right button|button right press;button right release|0
 the wheel does not end it|wheel 1;wheel -1|running
-the side buttons (8, 9) do not end it|button side press;button side release;button extra press;button extra release|running
+the side button (8) does not end it|button side press;button side release|running
+the extra button (9) does not end it|button extra press;button extra release|running
 another window taking the focus|window|0
 TABLE
 

@@ -100,8 +100,9 @@ class Session {
     if (cast.empty()) return false;
     for (const std::string& connector : Connectors(bus_)) {
       Stream stream;
-      stream.Path = mutter_bus::CallForPath(bus_, Tool, CastService, cast.c_str(), "org.gnome.Mutter.ScreenCast.Session",
-                                            "RecordMonitor", g_variant_new_parsed("(%s, @a{sv} {})", connector.c_str()));
+      stream.Path =
+          mutter_bus::CallForPath(bus_, Tool, CastService, cast.c_str(), "org.gnome.Mutter.ScreenCast.Session",
+                                  "RecordMonitor", g_variant_new_parsed("(%s, @a{sv} {})", connector.c_str()));
       if (stream.Path.empty()) return false;
       streams_.push_back(stream);
     }
@@ -145,8 +146,8 @@ int main() {
                                                    "org.gnome.Mutter.RemoteDesktop", "CreateSession", nullptr);
   if (path.empty()) return 1;
   Session session(bus, path);
-  if (!session.Cast() || !session.Notify("Start", nullptr) || !session.Key(KEY_LEFTSHIFT, true) || !session.Key(KEY_LEFTSHIFT, false) ||
-      !session.MoveBy(1, 1)) {
+  if (!session.Cast() || !session.Notify("Start", nullptr) || !session.Key(KEY_LEFTSHIFT, true) ||
+      !session.Key(KEY_LEFTSHIFT, false) || !session.MoveBy(1, 1)) {
     return 1;
   }
   std::this_thread::sleep_for(Settle);
