@@ -199,9 +199,12 @@ gnome_other_window() {
 
 # A saver started on two monitors (Meta-0 1024x768, the primary, and
 # Meta-1 800x600), untouched for seconds: leaves in several colours that
-# move on the primary only, black elsewhere, no cursor; SIGTERM ends it
-# with 0.
+# move on the primary only, black elsewhere, no cursor (or none after
+# CURSOR_SECONDS, where the compositor tells the saver of the pointer
+# late); SIGTERM ends it with 0.
+#   gnome_check_picture [CURSOR_SECONDS]
 gnome_check_picture() {
+  local cursor_tries=$((${1:-0} * 5))
   gnome_saver_start || return 0
   sleep 1
   gnome_shot "$work/primary-1.png" Meta-0
@@ -221,7 +224,17 @@ gnome_check_picture() {
   done
   # The screen cast draws the cursor in: where the pointer rests (black,
   # the leaves start near the centre) one colour means no cursor.
-  [ "$(colours_in "$work/primary-1.png" 30x30+195+195)" -eq 1 ] || fail "a cursor over the saver"
+  local shot=$work/primary-1.png
+  until [ "$(colours_in "$shot" 30x30+195+195)" -eq 1 ]; do
+    if [ "$cursor_tries" -le 0 ]; then
+      fail "a cursor over the saver"
+      break
+    fi
+    sleep 0.2
+    shot=$work/cursor.png
+    gnome_shot "$shot" Meta-0
+    cursor_tries=$((cursor_tries - 1))
+  done
   probe_end TERM
   [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
 }

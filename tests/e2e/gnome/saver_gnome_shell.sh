@@ -5,7 +5,8 @@
 # to a window that asks for itself: a saver started there ends at once
 # with one line and status 1 rather than run as a thumbnail. Out of the
 # overview (Escape), as on mutter alone: leaves on the primary only over
-# the top bar, black elsewhere, no cursor; a key, a motion, the left,
+# the top bar, black elsewhere, no cursor once the shell tells the saver
+# of the pointer; a key, a motion, the left,
 # middle and right buttons end it with 0, the wheel and the side buttons
 # do not; SIGTERM ends it with 0; another window that takes the focus
 # ends it; a compositor killed under it ends it with 1 and one line.
@@ -33,7 +34,10 @@ input_say key 1 press
 input_say key 1 release
 sleep 1
 
-gnome_check_picture
+# The shell sends the pointer's enter to a window mapped under a still
+# pointer when it will, sometimes seconds late: the saver hides the
+# cursor then, not before.
+gnome_check_picture 5
 
 gnome_input_rows <<'TABLE'
 a key|key 30 press;key 30 release|0
