@@ -1,6 +1,7 @@
 #include "framework/wayland/toplevel_activation.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace fw::wayland {
 

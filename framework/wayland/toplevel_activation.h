@@ -1,12 +1,13 @@
 // Asks the compositor, through xdg_activation_v1, to activate the saver's
 // toplevel: with the token the program was started with
 // (XDG_ACTIVATION_TOKEN, which a launcher sets), else with one it asks for
-// its own surface. GNOME Shell 43 grants only the starter's token; it shows a fullscreen toplevel that was never
-// activated as a thumbnail in its overview, its keys going to the search.
+// its own surface. GNOME Shell 43 grants only a starter's token (its own
+// needs an input serial the saver never had); it shows a fullscreen
+// toplevel that was never activated as a thumbnail in its overview, its
+// keys going to the search.
 #pragma once
 
 #include <chrono>
-#include <string>
 
 #include "framework/wayland/protocols.h"
 
