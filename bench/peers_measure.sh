@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The native saver beside three of XScreenSaver's light hacks (fuzzyflakes,
-# galaxy, popsquares, from xscreensaver-data and xscreensaver-data-extra),
-# one after another on one private Xvfb (24 bits) with openbox, at
-# 1024 x 768 and at 1920 x 1080 (a fresh Xvfb for each size):
-#   - interleaved over 3 rounds (orvalie, fuzzyflakes, galaxy, popsquares,
-#     then again), each run 10 s after 2 s of settling: the program's
-#     processor time (utime + stime) as % of one core, the X server's over
-#     the same seconds, the program's wake-ups a second (voluntary context
-#     switches of all its threads), and frames a second, counted by a
-#     watching client through the DAMAGE extension (x11_frame_rate); the
-#     median and the spread (min-max) over the rounds;
+# The native saver beside four of XScreenSaver's light hacks (fuzzyflakes,
+# galaxy, popsquares, rocks, from xscreensaver-data and
+# xscreensaver-data-extra), one after another on one private Xvfb (24
+# bits) with openbox, at 1024 x 768, 1920 x 1080 and 3840 x 2160 (a fresh
+# Xvfb for each size; ORVALIE_MEASURE_SIZES="WxH ..." chooses others):
+#   - interleaved over 3 rounds (orvalie, the hacks, then again), each run
+#     10 s after 2 s of settling: the program's processor time (utime +
+#     stime) as % of one core, the X server's over the same seconds, their
+#     total, the program's wake-ups a second (voluntary context switches
+#     of all its threads), and frames a second, counted by a watching
+#     client through the DAMAGE extension (x11_frame_rate); the median and
+#     the spread (min-max) over the rounds; with
+#     ORVALIE_MEASURE_BEFORE=PATH another build of the saver (an earlier
+#     version, from bench/earlier_version_compare.sh) is measured in the
+#     same rounds, as "orvalie-before";
 #   - orvalie after its cut-off (NbSec0CPU=1, from 3 s after the start):
 #     the same figures;
 #   - orvalie's input to window gone: an XTest pointer motion to the
@@ -31,8 +35,13 @@ latency_runs=${1:-20}
 rounds=3
 settle_seconds=2
 measured_seconds=10
-sizes=(1024x768 1920x1080)
-peers=(fuzzyflakes galaxy popsquares)
+read -r -a sizes <<<"${ORVALIE_MEASURE_SIZES:-1024x768 1920x1080 3840x2160}"
+peers=(fuzzyflakes galaxy popsquares rocks)
+savers=(orvalie)
+if [ -n "${ORVALIE_MEASURE_BEFORE:-}" ]; then
+  [ -x "$ORVALIE_MEASURE_BEFORE" ] || { echo "no saver at $ORVALIE_MEASURE_BEFORE" >&2; exit 1; }
+  savers+=(orvalie-before)
+fi
 hacks=/usr/libexec/xscreensaver
 for peer in "${peers[@]}"; do
   [ -x "$hacks/$peer" ] || { echo "no $hacks/$peer (xscreensaver-data, xscreensaver-data-extra)" >&2; exit 1; }
@@ -80,7 +89,7 @@ sample() {
 
 # Measures process PID, whose frames land in the window of class TARGET
 # (or root), for measured_seconds; sets FIGURES to
-# "CPU% SERVER% WAKEUPS/S FRAMES/S". (Results go in variables, not through
+# "CPU% SERVER% TOTAL% WAKEUPS/S FRAMES/S". (Results go in variables, not through
 # command substitutions, so that what they start stays known to the
 # clean-up.)
 FIGURES=
@@ -98,7 +107,9 @@ measure_running() {
   FIGURES=$(awk -v b="$before" -v a="$after" -v hz="$hertz" -v fps="$frames" 'BEGIN {
     split(b, x); split(a, y)
     s = (y[4] - x[4]) / 1e9
-    printf "%.1f %.1f %.1f %s\n", 100 * (y[1] - x[1]) / hz / s, 100 * (y[2] - x[2]) / hz / s, (y[3] - x[3]) / s, fps
+    own = 100 * (y[1] - x[1]) / hz / s
+    server = 100 * (y[2] - x[2]) / hz / s
+    printf "%.1f %.1f %.1f %.1f %s\n", own, server, own + server, (y[3] - x[3]) / s, fps
   }')
 }
 
@@ -160,7 +171,7 @@ median_spread() {
 }
 
 row() {
-  printf '%-16s | %-18s | %-18s | %-20s | %s\n' "$@"
+  printf '%-16s | %-18s | %-18s | %-18s | %-20s | %s\n' "$@"
 }
 
 # Measures at SIZE on a fresh Xvfb and prints its table.
@@ -172,10 +183,12 @@ measure_size() {
   check_frame_counter
   declare -A runs=()
   for ((round = 1; round <= rounds; round++)); do
-    for program in orvalie "${peers[@]}"; do
+    for program in "${savers[@]}" "${peers[@]}"; do
       echo "peers_measure: $size, round $round, $program" >&2
       if [ "$program" = orvalie ]; then
         measure_orvalie
+      elif [ "$program" = orvalie-before ]; then
+        ORVALIE_BIN=$ORVALIE_MEASURE_BEFORE measure_orvalie
       else
         measure_peer "$program"
       fi
@@ -209,11 +222,11 @@ measure_size() {
 
   echo
   echo "$size, 50 leaves; median (min-max) over $rounds rounds of ${measured_seconds} s"
-  row program "CPU % of a core" "X server %" "wake-ups a second" "frames a second"
-  for program in orvalie "${peers[@]}"; do
+  row program "CPU % of a core" "X server %" "total %" "wake-ups a second" "frames a second"
+  for program in "${savers[@]}" "${peers[@]}"; do
     local cells=()
-    for column in 1 2 3 4; do
-      if [ "$column" = 4 ] && [ "$program" != orvalie ]; then
+    for column in 1 2 3 4 5; do
+      if [ "$column" = 5 ] && [[ $program != orvalie* ]]; then
         cells+=(-)
       else
         cells+=("$(awk -v c=$column 'NF { print $c }' <<<"${runs[$program]}" | median_spread)")
@@ -222,7 +235,7 @@ measure_size() {
     row "$program" "${cells[@]}"
   done
   read -r -a cells <<<"$halted"
-  row "orvalie, cut-off" "${cells[0]}" "${cells[1]}" "${cells[2]}" "${cells[3]}"
+  row "orvalie, cut-off" "${cells[0]}" "${cells[1]}" "${cells[2]}" "${cells[3]}" "${cells[4]}"
   echo "orvalie, input to window gone ($latency_runs runs): $(printf '%s\n' "${latencies[@]}" | awk '{ print $1 }' | summary)"
 }
 

@@ -54,6 +54,14 @@ inline TRect Intersection(const TRect& a, const TRect& b) {
   return common.IsEmpty() ? TRect{} : common;
 }
 
+// The smallest rectangle holding both (an empty one holds nothing).
+inline TRect Union(const TRect& a, const TRect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+          a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 constexpr ColorRef Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return ColorRef{red} | (ColorRef{green} << 8) | (ColorRef{blue} << 16);
 }

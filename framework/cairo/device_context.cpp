@@ -40,25 +40,33 @@ bool FreeContext(DcHandle dc, DcKind expected, const char* operation) {
   return true;
 }
 
+// Each part within the window, and their bounding box.
+void ClipTo(DcRecord& context, std::span<const TRect> clip, const TRect& window) {
+  context.Clipped = true;
+  for (const TRect& part : clip) {
+    const TRect inside = Intersection(part, window);
+    if (inside.IsEmpty()) continue;
+    context.Clip = context.ClipParts.empty() ? inside : Union(context.Clip, inside);
+    context.ClipParts.push_back(inside);
+  }
+}
+
 }  // namespace
 
-DcHandle OpenWindowDc(cairo_surface_t* surface, const TRect& windowOnSurface, const TRect& clipClientRect) {
+DcHandle OpenWindowDc(cairo_surface_t* surface, const TRect& windowOnSurface, std::span<const TRect> clip) {
   DcRecord context = NewContext(DcKind::Window);
   context.Surface = surface;
   context.Origin = {windowOnSurface.left, windowOnSurface.top};
-  context.Clipped = true;
-  const TRect window{0, 0, static_cast<std::int32_t>(windowOnSurface.Width()),
-                     static_cast<std::int32_t>(windowOnSurface.Height())};
-  context.Clip = Intersection(clipClientRect, window);
+  ClipTo(context, clip,
+         {0, 0, static_cast<std::int32_t>(windowOnSurface.Width()), static_cast<std::int32_t>(windowOnSurface.Height())});
   return Gdi().AddContext(context);
 }
 
-DcHandle OpenWindowDc(WindowSink& sink, const TSize& clientSize, const TRect& clipClientRect) {
+DcHandle OpenWindowDc(WindowSink& sink, const TSize& clientSize, std::span<const TRect> clip) {
   DcRecord context = NewContext(DcKind::Window);
   context.Sink = &sink;
   context.SinkSize = clientSize;
-  context.Clipped = true;
-  context.Clip = Intersection(clipClientRect, {0, 0, clientSize.cx, clientSize.cy});
+  ClipTo(context, clip, {0, 0, clientSize.cx, clientSize.cy});
   return Gdi().AddContext(context);
 }
 

@@ -52,7 +52,8 @@ struct DcRecord {
   WindowSink* Sink = nullptr;
   TSize SinkSize;
   bool Clipped = false;
-  TRect Clip;
+  TRect Clip;                   // the clip's bounding box
+  std::vector<TRect> ClipParts;  // a window context's clip, each within Clip
   std::array<GdiHandle, GdiKindCount> Selected{};
 
   // One cairo context for what this context draws with cairo: made at

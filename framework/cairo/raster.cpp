@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,11 +49,28 @@ struct Target {
   std::int64_t OriginX = 0;
   std::int64_t OriginY = 0;
   TRect Clip;  // image coordinates
+  TRect Bounds;  // the image's, or the window's behind a sink
+  // A window context's clip of several rectangles (client coordinates),
+  // each drawn through in turn; empty when Clip alone is the clip.
+  std::span<const TRect> ClipParts;
   bool Monochrome = false;
   DcRecord* Context = nullptr;
 
   Box ToImage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
     return {left + OriginX, top + OriginY, right + OriginX, bottom + OriginY};
+  }
+  // Calls draw with the target clipped to each rectangle of its clip.
+  template <class Draw>
+  void ForEachClip(Draw draw) const {
+    if (ClipParts.empty()) {
+      if (!Clip.IsEmpty()) draw(*this);
+      return;
+    }
+    Target part = *this;
+    for (const TRect& rect : ClipParts) {
+      part.Clip = Within(ToImage(rect.left, rect.top, rect.right, rect.bottom), Bounds);
+      if (!part.Clip.IsEmpty()) draw(part);
+    }
   }
   ColorRef Shade(ColorRef color) const { return Monochrome ? cairo_gdi::ToMonochrome(color) : color; }
   const GdiRecord& Selected(GdiKind kind) const {
@@ -85,15 +103,19 @@ std::optional<Target> TargetOf(DcHandle dc, const char* operation, Use use = Use
   target.OriginY = context->Origin.y;
   const TRect bounds = target.Surface ? cairo_gdi::SurfaceBounds(target.Surface)
                                       : TRect{0, 0, context->SinkSize.cx, context->SinkSize.cy};
+  target.Bounds = bounds;
   target.Clip = context->Clipped ? Within(target.ToImage(context->Clip.left, context->Clip.top,
                                                          context->Clip.right, context->Clip.bottom),
                                           bounds)
                                  : bounds;
+  if (context->ClipParts.size() > 1) target.ClipParts = context->ClipParts;
   return target;
 }
 
 void Fill(const Target& target, const Box& box, ColorRef color) {
-  cairo_gdi::FillPixels(target.Surface, Within(box, target.Clip), target.Shade(color));
+  target.ForEachClip([&box, color](const Target& part) {
+    cairo_gdi::FillPixels(part.Surface, Within(box, part.Clip), part.Shade(color));
+  });
 }
 
 // The points of the polygon being drawn and the clip's working room, kept
@@ -153,6 +175,46 @@ void SetSource(cairo_t* cr, ColorRef color) {
   cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0);
 }
 
+// Copies area of the destination image (its coordinates) from the source
+// shifted by (shiftX, shiftY): straight to the window behind a sink, else
+// pixel rows.
+void Copy(const Target& to, const Target& from, const TRect& area, std::int64_t shiftX, std::int64_t shiftY) {
+  if (area.IsEmpty()) return;
+  if (to.Sink) {
+    to.Sink->PutImage(from.Surface,
+                      {static_cast<std::int32_t>(area.left - shiftX), static_cast<std::int32_t>(area.top - shiftY),
+                       static_cast<std::int32_t>(area.right - shiftX), static_cast<std::int32_t>(area.bottom - shiftY)},
+                      {area.left, area.top});
+    return;
+  }
+  const auto bytes = static_cast<std::size_t>(area.right - area.left) * 4;
+  cairo_surface_flush(from.Surface);
+  cairo_surface_flush(to.Surface);
+  const unsigned char* sourceData = cairo_image_surface_get_data(from.Surface);
+  const std::int64_t sourceStride = cairo_image_surface_get_stride(from.Surface);
+  unsigned char* destData = cairo_image_surface_get_data(to.Surface);
+  const std::int64_t destStride = cairo_image_surface_get_stride(to.Surface);
+  // Within one image the rows go in the order that reads each source row
+  // before it is overwritten; memmove takes care of overlap within a row.
+  const bool upward = from.Surface == to.Surface && shiftY > 0;
+  const std::int64_t rows = area.bottom - area.top;
+  for (std::int64_t i = 0; i < rows; ++i) {
+    const std::int64_t dy = upward ? area.bottom - 1 - i : area.top + i;
+    unsigned char* destRow = destData + dy * destStride + std::int64_t{area.left} * 4;
+    std::memmove(destRow, sourceData + (dy - shiftY) * sourceStride + (area.left - shiftX) * 4, bytes);
+    if (to.Monochrome && !from.Monochrome) {
+      for (std::size_t offset = 0; offset < bytes; offset += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, destRow + offset, 4);
+        pixel = cairo_gdi::ToPixel(cairo_gdi::ToMonochrome(cairo_gdi::FromPixel(pixel)));
+        std::memcpy(destRow + offset, &pixel, 4);
+      }
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(to.Surface, area.left, area.top, area.right - area.left,
+                                     area.bottom - area.top);
+}
+
 }  // namespace
 
 bool DrawRectangle(DcHandle dc, int left, int top, int right, int bottom) {
@@ -189,26 +251,26 @@ bool DrawPolygon(DcHandle dc, const TPoint* points, int count) {
   const GdiRecord& pen = target->Selected(GdiKind::Pen);
   const GdiRecord& brush = target->Selected(GdiKind::Brush);
   if (pen.PaintsNothing && brush.PaintsNothing) return true;
-  if (target->Clip.IsEmpty()) return true;
   // A one-pixel pen is drawn by the line walk below, every other one by
   // cairo along with the fill.
   const bool cosmeticPen = !pen.PaintsNothing && pen.PenWidth == 1;
   const bool cairoPen = !pen.PaintsNothing && !cosmeticPen;
-  if ((!brush.PaintsNothing || cairoPen) &&
-      PolygonPath(*target, points, count, cairoPen ? pen.PenWidth : 0)) {
-    cairo_t* cr = target->Cairo();
-    if (!brush.PaintsNothing) {
-      SetSource(cr, target->Shade(brush.Color));
-      cairo_fill_preserve(cr);
+  target->ForEachClip([&](const Target& part) {
+    if ((!brush.PaintsNothing || cairoPen) && PolygonPath(part, points, count, cairoPen ? pen.PenWidth : 0)) {
+      cairo_t* cr = part.Cairo();
+      if (!brush.PaintsNothing) {
+        SetSource(cr, part.Shade(brush.Color));
+        cairo_fill_preserve(cr);
+      }
+      if (cairoPen) {
+        SetSource(cr, part.Shade(pen.Color));
+        cairo_set_line_width(cr, pen.PenWidth);
+        cairo_stroke_preserve(cr);
+      }
+      cairo_new_path(cr);
     }
-    if (cairoPen) {
-      SetSource(cr, target->Shade(pen.Color));
-      cairo_set_line_width(cr, pen.PenWidth);
-      cairo_stroke_preserve(cr);
-    }
-    cairo_new_path(cr);
-  }
-  if (cosmeticPen) DrawOutline(*target, points, count, target->Shade(pen.Color));
+    if (cosmeticPen) DrawOutline(part, points, count, part.Shade(pen.Color));
+  });
   return true;
 }
 
@@ -227,47 +289,11 @@ bool BlockTransfer(DcHandle dest, int x, int y, int width, int height, DcHandle 
   const Box wanted = to->ToImage(x, y, std::int64_t{x} + width, std::int64_t{y} + height);
   const std::int64_t shiftX = wanted.left - (sourceX + from->OriginX);
   const std::int64_t shiftY = wanted.top - (sourceY + from->OriginY);
-  const TRect area = Within(
-      {std::max<std::int64_t>(wanted.left, from->Clip.left + shiftX),
-       std::max<std::int64_t>(wanted.top, from->Clip.top + shiftY),
-       std::min<std::int64_t>(wanted.right, from->Clip.right + shiftX),
-       std::min<std::int64_t>(wanted.bottom, from->Clip.bottom + shiftY)},
-      to->Clip);
-  if (area.IsEmpty()) return true;
-  if (to->Sink) {
-    to->Sink->PutImage(from->Surface,
-                       {static_cast<std::int32_t>(area.left - shiftX), static_cast<std::int32_t>(area.top - shiftY),
-                        static_cast<std::int32_t>(area.right - shiftX), static_cast<std::int32_t>(area.bottom - shiftY)},
-                       {area.left, area.top});
-    return true;
-  }
-
-  const auto bytes = static_cast<std::size_t>(area.right - area.left) * 4;
-  cairo_surface_flush(from->Surface);
-  cairo_surface_flush(to->Surface);
-  const unsigned char* sourceData = cairo_image_surface_get_data(from->Surface);
-  const std::int64_t sourceStride = cairo_image_surface_get_stride(from->Surface);
-  unsigned char* destData = cairo_image_surface_get_data(to->Surface);
-  const std::int64_t destStride = cairo_image_surface_get_stride(to->Surface);
-  // Within one image the rows go in the order that reads each source row
-  // before it is overwritten; memmove takes care of overlap within a row.
-  const bool upward = from->Surface == to->Surface && shiftY > 0;
-  const std::int64_t rows = area.bottom - area.top;
-  for (std::int64_t i = 0; i < rows; ++i) {
-    const std::int64_t dy = upward ? area.bottom - 1 - i : area.top + i;
-    unsigned char* destRow = destData + dy * destStride + std::int64_t{area.left} * 4;
-    std::memmove(destRow, sourceData + (dy - shiftY) * sourceStride + (area.left - shiftX) * 4, bytes);
-    if (to->Monochrome && !from->Monochrome) {
-      for (std::size_t offset = 0; offset < bytes; offset += 4) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, destRow + offset, 4);
-        pixel = cairo_gdi::ToPixel(cairo_gdi::ToMonochrome(cairo_gdi::FromPixel(pixel)));
-        std::memcpy(destRow + offset, &pixel, 4);
-      }
-    }
-  }
-  cairo_surface_mark_dirty_rectangle(to->Surface, area.left, area.top, area.right - area.left,
-                                     area.bottom - area.top);
+  const Box limited{std::max<std::int64_t>(wanted.left, from->Clip.left + shiftX),
+                    std::max<std::int64_t>(wanted.top, from->Clip.top + shiftY),
+                    std::min<std::int64_t>(wanted.right, from->Clip.right + shiftX),
+                    std::min<std::int64_t>(wanted.bottom, from->Clip.bottom + shiftY)};
+  to->ForEachClip([&](const Target& part) { Copy(part, *from, Within(limited, part.Clip), shiftX, shiftY); });
   return true;
 }
 

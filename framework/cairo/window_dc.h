@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <span>
+
 #include "framework/types.h"
 
 namespace fw::cairo_gdi {
@@ -31,11 +33,13 @@ class WindowSink {
 };
 
 // A context drawing into surface with its origin at windowOnSurface's
-// top-left corner and clipped to clipClientRect, given in the window's
-// client coordinates (the paint rectangle). Freed with CloseWindowDc.
-DcHandle OpenWindowDc(cairo_surface_t* surface, const TRect& windowOnSurface, const TRect& clipClientRect);
-// The same for a window behind a sink, of the given client size.
-DcHandle OpenWindowDc(WindowSink& sink, const TSize& clientSize, const TRect& clipClientRect);
+// top-left corner and clipped to clip, disjoint rectangles in the
+// window's client coordinates (the paint's region; none: nothing is
+// drawn). Freed with CloseWindowDc.
+DcHandle OpenWindowDc(cairo_surface_t* surface, const TRect& windowOnSurface, std::span<const TRect> clip);
+// The same for a window behind a sink, of the given client size: a block
+// transfer reaches the sink once for each rectangle of the clip.
+DcHandle OpenWindowDc(WindowSink& sink, const TSize& clientSize, std::span<const TRect> clip);
 void CloseWindowDc(DcHandle dc);
 
 }  // namespace fw::cairo_gdi

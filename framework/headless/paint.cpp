@@ -1,9 +1,10 @@
 // Invalid regions and BeginPaint/EndPaint on the headless platform.
 //
-// A window's invalid region is kept as its bounding box: each
-// InvalidateWindowRect adds its rectangle clipped to the client area (no
-// rectangle: the whole client area), and BeginPaint's paint rectangle is
-// that box, clipped to the client area as it is now. BeginPaint validates
+// Each InvalidateWindowRect adds its rectangle clipped to the client area
+// (no rectangle: the whole client area) to the window's invalid region;
+// BeginPaint's paint rectangle is the region's bounding box, clipped to the
+// client area as it is now, and the context is clipped to the region's
+// bands (window_rules/paint_bands.h). BeginPaint validates
 // the window; its erase flag says whether any invalidation since the last
 // validation asked to erase. No WM_ERASEBKGND is sent: the paint hook gets
 // the flag. As on Windows, a hidden window collects no invalid region
@@ -37,7 +38,7 @@ DcHandle BeginPaint(WindowHandle window, TRect& paintRect, bool& erase, void*& s
   state = nullptr;
   WindowRecord* record = FindLiveRecord(window);
   if (!record) return nullptr;
-  const TRect clip = window_rules::TakePaintArea(*record, paintRect, erase);
+  const std::vector<TRect> clip = window_rules::TakePaintArea(*record, paintRect, erase);
   const DcHandle dc = OpenWindowDc(record->Rect, clip);
   state = dc;
   return dc;
@@ -60,8 +61,8 @@ using namespace fw::headless::detail;
 
 bool InvalidBox(WindowHandle window, TRect& box) {
   const WindowRecord* record = FindLiveRecord(window);
-  if (!record || !record->Region.Invalid) return false;
-  box = record->Region.Box;
+  if (!record || !record->Region.Invalid()) return false;
+  box = record->Region.Box();
   return true;
 }
 

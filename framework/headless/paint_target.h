@@ -2,15 +2,17 @@
 // the headless drawing code that owns the screen image and the contexts.
 #pragma once
 
+#include <span>
+
 #include "framework/backend_table.h"
 #include "framework/types.h"
 
 namespace fw::headless::detail {
 
 // A context drawing into the screen image with its origin at the window's
-// top-left corner (screen coordinates) and clipped to clipClientRect, given
-// in client coordinates (the paint rectangle). Freed with CloseWindowDc.
-DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect);
+// top-left corner (screen coordinates) and clipped to clip, rectangles in
+// client coordinates (the paint's region). Freed with CloseWindowDc.
+DcHandle OpenWindowDc(const TRect& windowScreenRect, std::span<const TRect> clip);
 void CloseWindowDc(DcHandle dc);
 
 // Makes a fresh, black screen image of the desktop size and clears the GDI

@@ -47,8 +47,8 @@ cairo_surface_t* NewBitmapSurface(int width, int height) {
 
 const backend::CairoImageOps CairoImageOps = {ScreenSurface, NewBitmapSurface};
 
-DcHandle OpenWindowDc(const TRect& windowScreenRect, const TRect& clipClientRect) {
-  return cairo_gdi::OpenWindowDc(cairo_gdi::ScreenSurface(), windowScreenRect, clipClientRect);
+DcHandle OpenWindowDc(const TRect& windowScreenRect, std::span<const TRect> clip) {
+  return cairo_gdi::OpenWindowDc(cairo_gdi::ScreenSurface(), windowScreenRect, clip);
 }
 
 void CloseWindowDc(DcHandle dc) { cairo_gdi::CloseWindowDc(dc); }

@@ -2,9 +2,13 @@
 // BeginPaint and EndPaint for windows that follow window_rules/ and whose
 // paints draw through a cairo_gdi::WindowSink: the backend's paint record
 // says where the drawing goes.
-//   Record(window, paintedClientRect)  a WindowSink, with a member Dc and
-//                                      Finish(), run after Dc is closed
+//   Record(window, clip)  a WindowSink, with a member Dc and Finish(), run
+//                         after Dc is closed; clip: the paint context's
+//                         rectangles (client coordinates)
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include "framework/cairo/window_dc.h"
 #include "framework/window_rules/window_life.h"
@@ -26,9 +30,9 @@ struct SinkPaintOps {
       return nullptr;
     }
     const TRect client = record->ClientRect();
-    const TRect clip = window_rules::TakePaintArea(*record, paintRect, erase);
-    auto* paint = new Record(window, clip);
-    paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, clip);
+    std::vector<TRect> clip = window_rules::TakePaintArea(*record, paintRect, erase);
+    auto* paint = new Record(window, std::move(clip));
+    paint->Dc = cairo_gdi::OpenWindowDc(*paint, {client.right, client.bottom}, paint->Clip);
     state = paint;
     return paint->Dc;
   }

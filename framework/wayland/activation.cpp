@@ -12,8 +12,8 @@ void Activation::ToplevelActivated(const void* surface, bool activated) {
 
 void Activation::Settle() {
   const bool toplevel = !activatedToplevels_.empty();
-  const bool lost = (keyboardBefore_ && !keyboard_) || (toplevelBefore_ && !toplevel) || closed_;
-  closed_ = false;
+  const bool lost = (keyboardBefore_ && !keyboard_) || (toplevelBefore_ && !toplevel) || takenAway_;
+  takenAway_ = false;
   keyboardBefore_ = keyboard_;
   toplevelBefore_ = toplevel;
   if (lost) {

@@ -4,8 +4,9 @@
 //   of its toplevels is activated;
 // - it loses activation when the keyboard leaves and no enter to another
 //   of its surfaces follows in the same batch, when one of its toplevels
-//   was activated and none is after the batch, or when a layer surface
-//   closes while its output is still there.
+//   was activated and none is after the batch, when a layer surface
+//   closes while its output is still there, or when another program's
+//   surface took the pointer (a locker shown over the saver).
 // A saver never activated (a compositor without a seat) has lost nothing.
 #pragma once
 
@@ -27,7 +28,9 @@ class Activation {
   // A toplevel that is gone holds no activation.
   void ToplevelGone(const void* surface) { activatedToplevels_.erase(surface); }
   // A closed layer surface whose output stays.
-  void SurfaceClosed() { closed_ = true; }
+  void SurfaceClosed() { takenAway_ = true; }
+  // The pointer left the saver's surfaces for a surface of another program.
+  void PointerTaken() { takenAway_ = true; }
 
   // At the end of a batch: posts what changed.
   void Settle();
@@ -40,7 +43,7 @@ class Activation {
   bool keyboard_ = false;
   bool keyboardBefore_ = false;
   bool toplevelBefore_ = false;
-  bool closed_ = false;
+  bool takenAway_ = false;  // a surface closed or the pointer taken, this batch
   input_messages::AppActivation app_;
   std::set<const void*> activatedToplevels_;
 };

@@ -24,6 +24,7 @@ const xdg_wm_base_listener WmBaseListener = {Ping};
 Connection::Connection() = default;
 
 Connection::~Connection() {
+  outputOrder_.reset();
   outputs_.Clear();
   if (globals_.XdgActivation) xdg_activation_v1_destroy(globals_.XdgActivation);
   if (globals_.FractionalScale) wp_fractional_scale_manager_v1_destroy(globals_.FractionalScale);
@@ -66,6 +67,9 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name, c
                                                              version, 1);
   } else if (is(xdg_activation_v1_interface) && !g.XdgActivation) {
     g.XdgActivation = Bind<xdg_activation_v1>(registry, name, xdg_activation_v1_interface, version, 1);
+  } else if (is(kde_output_order_v1_interface) && !self.outputOrder_) {
+    self.outputOrder_ = std::make_unique<OutputOrder>(
+        Bind<kde_output_order_v1>(registry, name, kde_output_order_v1_interface, version, 1), self.outputs_);
   } else if (is(wl_output_interface)) {
     self.outputs_.Add(name, Bind<wl_output>(registry, name, wl_output_interface, version, 3));
   }

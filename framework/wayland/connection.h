@@ -2,12 +2,15 @@
 // uses: compositor, shm, the first seat, the shells (layer shell where
 // offered, else xdg-shell), the outputs with their logical places, and
 // what draws at an output's own pixels (viewporter, fractional scale),
-// and what activates a toplevel (xdg activation).
+// what activates a toplevel (xdg activation), and Plasma's output order,
+// which names the desktop's primary.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "framework/wayland/output_order.h"
 #include "framework/wayland/outputs.h"
 #include "framework/wayland/protocols.h"
 
@@ -74,6 +77,7 @@ class Connection {
   wl_registry* registry_ = nullptr;
   Globals globals_;
   Outputs outputs_;
+  std::unique_ptr<OutputOrder> outputOrder_;  // after outputs_: it names their primary
 };
 
 }  // namespace fw::wayland

@@ -1,6 +1,7 @@
 #include "framework/wayland/output_surface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/program.h"
 #include "framework/wayland/surface_scale.h"
@@ -60,6 +61,7 @@ void OutputSurface::ClaimKeyboard() {
 }
 
 OutputSurface::~OutputSurface() {
+  if (frame_) wl_callback_destroy(frame_);
   if (fractional_) wp_fractional_scale_v1_destroy(fractional_);
   if (viewport_) wp_viewport_destroy(viewport_);
   if (layer_) zwlr_layer_surface_v1_destroy(layer_);
@@ -161,8 +163,63 @@ void OutputSurface::TryPresent() {
   if (!picture_ || closed_ || !configured_ || damage_.IsEmpty()) return;
   ShmBuffer* buffer = buffers_.Prepare(picture_, size_, damage_);
   if (!buffer) return;
+  Attach(*buffer);
+  wl_surface_damage_buffer(surface_, damage_.left, damage_.top, static_cast<std::int32_t>(damage_.Width()),
+                           static_cast<std::int32_t>(damage_.Height()));
+  wl_surface_commit(surface_);
+  buffer->MarkBusy();
+  damage_ = {};
+}
+
+cairo_surface_t* OutputSurface::BeginDrawing(std::span<const TRect> clip) {
+  drawing_ = nullptr;
+  if (closed_ || !configured_) return nullptr;
+  drawing_ = buffers_.ForDrawing(size_, clip);
+  return drawing_ ? drawing_->Image() : nullptr;
+}
+
+void OutputSurface::EndDrawing(std::span<const TRect> clip) {
+  ShmBuffer* buffer = std::exchange(drawing_, nullptr);
+  if (!buffer || closed_) return;
+  cairo_surface_flush(buffer->Image());
+  // What waited for a buffer is older than this.
+  picture_ = nullptr;
+  damage_ = {};
+  Attach(*buffer);
+  for (const TRect& part : clip) {
+    wl_surface_damage_buffer(surface_, part.left, part.top, static_cast<std::int32_t>(part.Width()),
+                             static_cast<std::int32_t>(part.Height()));
+  }
+  wl_surface_commit(surface_);
+  buffer->MarkBusy();
+  buffers_.Shown(*buffer, clip);
+}
+
+bool OutputSurface::ShowBlack() {
+  ShmBuffer* pixel = viewport_ ? buffers_.Black() : nullptr;
+  if (!pixel || closed_ || !configured_) return false;
+  picture_ = nullptr;
+  damage_ = {};
+  wl_surface_set_buffer_scale(surface_, 1);
+  // The middle of a 2 by 2 buffer: a compositor that samples the far edge
+  // at the buffer's edge still finds black there.
+  wp_viewport_set_source(viewport_, wl_fixed_from_double(0.5), wl_fixed_from_double(0.5), wl_fixed_from_int(1),
+                         wl_fixed_from_int(1));
+  wp_viewport_set_destination(viewport_, logical_.cx, logical_.cy);
+  wl_surface_attach(surface_, pixel->Handle(), 0, 0);
+  wl_surface_damage_buffer(surface_, 0, 0, 2, 2);
+  wl_surface_commit(surface_);
+  shownSize_ = size_;
+  return true;
+}
+
+void OutputSurface::Attach(ShmBuffer& buffer) {
   // The buffer holds the output's own pixels: the compositor shows them at
   // the configured size, one for one.
+  if (viewport_) {
+    const wl_fixed_t unset = wl_fixed_from_int(-1);
+    wp_viewport_set_source(viewport_, unset, unset, unset, unset);
+  }
   if (viewport_ && (fractional_ || shownScale_ % ScaleDenominator != 0)) {
     wl_surface_set_buffer_scale(surface_, 1);
     wp_viewport_set_destination(viewport_, logical_.cx, logical_.cy);
@@ -170,12 +227,19 @@ void OutputSurface::TryPresent() {
     if (viewport_) wp_viewport_set_destination(viewport_, -1, -1);
     wl_surface_set_buffer_scale(surface_, static_cast<std::int32_t>(shownScale_ / ScaleDenominator));
   }
-  wl_surface_attach(surface_, buffer->Handle(), 0, 0);
-  wl_surface_damage_buffer(surface_, damage_.left, damage_.top, static_cast<std::int32_t>(damage_.Width()),
-                           static_cast<std::int32_t>(damage_.Height()));
-  wl_surface_commit(surface_);
-  buffer->MarkBusy();
-  damage_ = {};
+  wl_surface_attach(surface_, buffer.Handle(), 0, 0);
+  if (!frame_) {
+    static const wl_callback_listener listener = {FrameShown};
+    frame_ = wl_surface_frame(surface_);
+    wl_callback_add_listener(frame_, &listener, this);
+  }
+  shownSize_ = buffer.Size();
+}
+
+void OutputSurface::FrameShown(void* data, wl_callback* callback, std::uint32_t) {
+  auto& self = *static_cast<OutputSurface*>(data);
+  wl_callback_destroy(callback);
+  if (self.frame_ == callback) self.frame_ = nullptr;
 }
 
 }  // namespace fw::wayland

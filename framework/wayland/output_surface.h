@@ -5,12 +5,17 @@
 // output's own pixels: the fractional scale the compositor prefers, through
 // a viewport, where it offers both; else the output's whole scale as the
 // buffer scale, or, where the output's mode says the compositor scales by
-// a fraction it does not tell, that fraction through a viewport.
+// a fraction it does not tell, that fraction through a viewport. A cover
+// shows one black pixel stretched over its output where there are
+// viewports. Each commit of a picture asks for a frame callback: until it
+// comes the compositor has not shown that picture (its output may be off),
+// and the saver's window waits with its next paint.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <span>
 
 #include "framework/types.h"
 #include "framework/wayland/connection.h"
@@ -62,6 +67,18 @@ class OutputSurface {
   // now or, while the compositor holds both buffers, once it releases one.
   // The picture must live until it is shown or replaced.
   void Present(cairo_surface_t* picture, const TRect& damage);
+  // A paint drawing clip straight into the surface's next buffer: the
+  // image to draw into (of Size()), null when there is none to be had
+  // now; then EndDrawing shows what was drawn.
+  cairo_surface_t* BeginDrawing(std::span<const TRect> clip);
+  void EndDrawing(std::span<const TRect> clip);
+  // All black (a cover): one pixel stretched over the output, where the
+  // compositor has viewports; false where it has none.
+  bool ShowBlack();
+  // Whether a picture committed has not been shown yet (no frame callback).
+  bool AwaitsFrame() const { return frame_ != nullptr; }
+  // Whether it shows a picture at its present size.
+  bool ShowsPicture() const { return shownSize_ == size_ && size_.cx > 0 && size_.cy > 0; }
   // Asks again for the keyboard, which a layer surface holds alone: the
   // compositor gave it elsewhere when the surface that had it went.
   void ClaimKeyboard();
@@ -76,6 +93,10 @@ class OutputSurface {
   static void ToplevelBounds(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height);
   static void ToplevelCapabilities(void* data, xdg_toplevel*, wl_array* capabilities);
   static void PreferredScale(void* data, wp_fractional_scale_v1*, std::uint32_t scale);
+  static void FrameShown(void* data, wl_callback* callback, std::uint32_t time);
+  // Sets the buffer scale or the viewport for a buffer of Size(), then
+  // attaches it and asks for a frame callback.
+  void Attach(ShmBuffer& buffer);
   void Resize(TSize logical);
   // Takes the device size of the logical size at the scale; true (and the
   // surface told to paint) when the logical size had changed, or the
@@ -102,6 +123,9 @@ class OutputSurface {
   bool closed_ = false;
   cairo_surface_t* picture_ = nullptr;
   TRect damage_;
+  ShmBuffer* drawing_ = nullptr;  // between BeginDrawing and EndDrawing
+  wl_callback* frame_ = nullptr;
+  TSize shownSize_;  // of the picture shown last (none: empty)
 };
 
 }  // namespace fw::wayland

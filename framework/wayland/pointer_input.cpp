@@ -54,8 +54,12 @@ bool PointerMotion::Moved(TPoint point) {
 }
 
 PointerInput::PointerInput(wl_pointer* pointer, SurfacePoint point, std::function<WParam()> heldKeys,
-                           MessageSink sink)
-    : pointer_(pointer), point_(std::move(point)), heldKeys_(std::move(heldKeys)), sink_(std::move(sink)) {
+                           Activation& activation, MessageSink sink)
+    : pointer_(pointer),
+      point_(std::move(point)),
+      heldKeys_(std::move(heldKeys)),
+      activation_(activation),
+      sink_(std::move(sink)) {
   static const wl_pointer_listener listener = {Enter,      Leave,    Motion,       Button,      Axis,
                                                Frame,      AxisSource, AxisStop, AxisDiscrete, AxisValue120};
   wl_pointer_add_listener(pointer_, &listener, this);
@@ -74,9 +78,13 @@ void PointerInput::Settle(bool outputsChanged) {
   std::vector<std::function<void()>> batch;
   batch.swap(batch_);
   placing_ = outputsChanged;
+  left_ = false;
   motion_.BeginBatch();
   for (const auto& event : batch) event();
   placing_ = false;
+  // Between two outputs' surfaces a leave comes with an enter; a surface
+  // that went with its output leaves from nothing.
+  if (left_ && !over_ && !outputsChanged) activation_.PointerTaken();
 }
 
 bool PointerInput::MovedTo(TPoint point, bool entered) {
@@ -105,9 +113,10 @@ void PointerInput::Enter(void* data, wl_pointer* pointer, std::uint32_t serial, 
   });
 }
 
-void PointerInput::Leave(void* data, wl_pointer*, std::uint32_t, wl_surface*) {
+void PointerInput::Leave(void* data, wl_pointer*, std::uint32_t, wl_surface* surface) {
   auto& self = *static_cast<PointerInput*>(data);
-  self.batch_.push_back([&self] {
+  self.batch_.push_back([&self, surface] {
+    if (surface && self.over_ && surface == self.surface_) self.left_ = true;
     self.over_ = false;
     self.surface_ = nullptr;
   });

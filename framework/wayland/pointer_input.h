@@ -1,6 +1,8 @@
 // wl_pointer as mouse messages: the cursor hidden at every enter, motions
 // (PointerMotion says which), BTN_LEFT/MIDDLE/RIGHT and the side buttons
-// as button messages, the axes as the wheel. The events of a batch are
+// as button messages, the axes as the wheel. A batch that takes the
+// pointer off the saver's surfaces while no output changed gave it to
+// another program: a loss of activation, as a grab lost on X11. The events of a batch are
 // read at its end, once the batch's output changes are applied: an enter
 // that comes before an output's new place in the same batch is read
 // against that new place.
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "framework/types.h"
+#include "framework/wayland/activation.h"
 #include "framework/wayland/keyboard_input.h"
 
 namespace fw::wayland {
@@ -46,7 +49,8 @@ using SurfacePoint = std::function<std::optional<TPoint>(wl_surface*, double x, 
 class PointerInput {
  public:
   // heldKeys: MK_SHIFT and MK_CONTROL as the keyboard holds them.
-  PointerInput(wl_pointer* pointer, SurfacePoint point, std::function<WParam()> heldKeys, MessageSink sink);
+  PointerInput(wl_pointer* pointer, SurfacePoint point, std::function<WParam()> heldKeys, Activation& activation,
+               MessageSink sink);
   ~PointerInput();
   PointerInput(const PointerInput&) = delete;
   PointerInput& operator=(const PointerInput&) = delete;
@@ -80,11 +84,13 @@ class PointerInput {
   wl_pointer* pointer_;
   SurfacePoint point_;
   std::function<WParam()> heldKeys_;
+  Activation& activation_;
   MessageSink sink_;
   PointerMotion motion_;
   std::vector<std::function<void()>> batch_;  // the batch's events, read at Settle
   wl_surface* surface_ = nullptr;  // the saver's surface the pointer is over, if any
   bool over_ = false;
+  bool left_ = false;  // the batch read took the pointer off a saver surface
   bool placing_ = false;  // reading a batch in which the outputs changed
   WParam buttons_ = 0;
   std::int32_t discrete_[2] = {0, 0};  // whole steps for the axis event that follows

@@ -35,7 +35,7 @@ void SeatInput::Follow(wl_seat* seat, std::uint32_t capabilities) {
   if (pointer && !self.pointer_) {
     self.pointer_ = std::make_unique<PointerInput>(
         wl_seat_get_pointer(seat), self.point_,
-        [&self] { return self.keyboard_ ? self.keyboard_->HeldKeys() : WParam{0}; }, self.sink_);
+        [&self] { return self.keyboard_ ? self.keyboard_->HeldKeys() : WParam{0}; }, self.activation_, self.sink_);
   } else if (!pointer && self.pointer_) {
     self.pointer_.reset();
   }

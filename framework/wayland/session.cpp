@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "framework/linux/display_wait.h"
 #include "framework/program.h"
@@ -24,6 +25,10 @@ struct Session {
   std::unique_ptr<ToplevelActivation> Raise;  // toplevels only
   bool Raised = false;  // activated once since it asked
   cairo_surface_t* Picture = nullptr;  // the window's, owned by it
+  // The window's last paint drew straight into the primary surface's
+  // buffer (its picture is then not up to date).
+  bool DrawsOnSurface = false;
+  OutputSurface* Drawing = nullptr;  // the surface a paint draws on now
   // Pictures of the session's own (the covers' black, the window's picture
   // fitted to a surface), by the surface showing them.
   std::map<const OutputSurface*, cairo_surface_t*> Owned;
@@ -119,18 +124,28 @@ void ShowWindowPicture(Session& session, OutputSurface& surface, const TRect& da
   }
 }
 
+// A surface shows something at its configured size at once: the window's
+// picture on the primary one (unless its last picture still fits: the
+// window repaints it all anyway), black on the others.
 void Paint(OutputSurface& surface, bool primary) {
   Session& session = *Current;
   if (primary) {
     const TSize size = surface.Size();
-    ShowWindowPicture(session, surface, {0, 0, size.cx, size.cy});
+    if (!surface.ShowsPicture() || !session.DrawsOnSurface) ShowWindowPicture(session, surface, {0, 0, size.cx, size.cy});
     // Once it has a picture: a toplevel is mapped by its first buffer.
     if (session.Raise && !surface.IsLayer()) session.Raise->Ask(surface.Surface());
     // The window's WM_SIZE and paint bring a picture of a new size.
     NoteDesktopChanged();
     return;
   }
-  ShowOwned(session, surface, Fitted(surface, nullptr));
+  if (!surface.ShowBlack()) {
+    ShowOwned(session, surface, Fitted(surface, nullptr));
+    return;
+  }
+  if (auto kept = session.Owned.find(&surface); kept != session.Owned.end()) {
+    cairo_surface_destroy(kept->second);
+    session.Owned.erase(kept);
+  }
 }
 
 }  // namespace
@@ -206,12 +221,40 @@ void HideSurfaces() {
   session.Active.reset();
   session.Target = nullptr;
   session.Picture = nullptr;
+  session.DrawsOnSurface = false;
+  session.Drawing = nullptr;
   wl_display_flush(session.Link.Display());
+}
+
+cairo_surface_t* BeginSurfacePaint(const TSize& client, std::span<const TRect> clip) {
+  if (!Current || !Current->Surfaces) return nullptr;
+  OutputSurface* primary = Current->Surfaces->PrimarySurface();
+  if (!primary || !primary->IsConfigured() || primary->Size() != client) return nullptr;
+  cairo_surface_t* image = primary->BeginDrawing(clip);
+  if (image) Current->Drawing = primary;
+  return image;
+}
+
+void EndSurfacePaint(std::span<const TRect> clip) {
+  if (!Current) return;
+  OutputSurface* drawing = std::exchange(Current->Drawing, nullptr);
+  // The surface may have gone with its output during the paint.
+  if (!drawing || !Current->Surfaces || drawing != Current->Surfaces->PrimarySurface()) return;
+  drawing->EndDrawing(clip);
+  Current->DrawsOnSurface = true;
+  wl_display_flush(Current->Link.Display());
+}
+
+bool PrimaryAwaitsFrame() {
+  if (!Current || !Current->Surfaces) return false;
+  const OutputSurface* primary = Current->Surfaces->PrimarySurface();
+  return primary && primary->AwaitsFrame();
 }
 
 void PresentPicture(cairo_surface_t* picture, const TRect& damage) {
   if (!Current || !Current->Surfaces) return;
   Current->Picture = picture;
+  Current->DrawsOnSurface = false;
   if (OutputSurface* primary = Current->Surfaces->PrimarySurface()) {
     if (primary->IsConfigured()) ShowWindowPicture(*Current, *primary, damage);
   }

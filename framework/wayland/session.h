@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <span>
 
 #include "framework/backend_table.h"
 #include "framework/linux/display_wait.h"
@@ -36,6 +37,15 @@ void ShowSurfaces(WindowHandle window);
 void HideSurfaces();
 // The window's picture changed within damage (client coordinates).
 void PresentPicture(cairo_surface_t* picture, const TRect& damage);
+// A paint of the window (of that client size) drawing clip straight into
+// the primary surface's next buffer: its image, or null when the surface
+// has no buffer of that size free now (the paint then draws the window's
+// picture and presents it); EndSurfacePaint shows what was drawn.
+cairo_surface_t* BeginSurfacePaint(const TSize& client, std::span<const TRect> clip);
+void EndSurfacePaint(std::span<const TRect> clip);
+// Whether the compositor has not yet shown the primary surface's last
+// picture: the window is not painted again before it has.
+bool PrimaryAwaitsFrame();
 
 // Dispatches what has been read from the compositor, without reading.
 void DispatchReceived();

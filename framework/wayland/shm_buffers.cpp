@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <string>
 
@@ -10,12 +12,6 @@
 #include "framework/wayland/protocols.h"
 
 namespace fw::wayland {
-
-TRect Union(const TRect& a, const TRect& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
 
 std::unique_ptr<ShmBuffer> ShmBuffer::Create(wl_shm* shm, TSize size, std::function<void()> released) {
   if (size.cx <= 0 || size.cy <= 0) return nullptr;
@@ -78,9 +74,25 @@ void ShmBuffer::CopyFrom(cairo_surface_t* picture, const TRect& area) {
   cairo_surface_flush(image_);
 }
 
-ShmBuffer* BufferPair::Prepare(cairo_surface_t* picture, TSize size, const TRect& damage) {
+void ShmBuffer::CopyFrom(const ShmBuffer& other, const TRect& area) {
+  const TRect clipped = Intersection(area, {0, 0, size_.cx, size_.cy});
+  if (clipped.IsEmpty() || other.size_ != size_) return;
+  const auto width = static_cast<std::size_t>(clipped.Width());
+  for (std::int32_t y = clipped.top; y < clipped.bottom; ++y) {
+    const std::size_t offset = static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.cx) +
+                               static_cast<std::size_t>(clipped.left);
+    std::copy_n(other.pixels_ + offset, width, pixels_ + offset);
+  }
+  cairo_surface_mark_dirty_rectangle(image_, clipped.left, clipped.top, clipped.right - clipped.left,
+                                     clipped.bottom - clipped.top);
+}
+
+ShmBuffer* BufferPair::Free(TSize size) {
   for (auto& slot : buffers_) {
-    if (slot && !slot->Busy() && slot->Size() != size) slot.reset();
+    if (slot && !slot->Busy() && slot->Size() != size) {
+      if (slot.get() == shownLast_) shownLast_ = nullptr;
+      slot.reset();
+    }
   }
   auto free = std::find_if(buffers_.begin(), buffers_.end(), [](const auto& slot) { return slot && !slot->Busy(); });
   if (free == buffers_.end()) {
@@ -89,13 +101,64 @@ ShmBuffer* BufferPair::Prepare(cairo_surface_t* picture, TSize size, const TRect
     *free = ShmBuffer::Create(shm_, size, released_);
     if (!*free) return nullptr;
   }
-  ShmBuffer& buffer = **free;
-  buffer.CopyFrom(picture, Union(buffer.Stale, damage));
-  buffer.Stale = {};
+  return free->get();
+}
+
+ShmBuffer* BufferPair::Prepare(cairo_surface_t* picture, TSize size, const TRect& damage) {
+  ShmBuffer* buffer = Free(size);
+  if (!buffer) return nullptr;
+  buffer->CopyFrom(picture, Union(buffer->Stale, damage));
+  buffer->Stale = {};
   for (auto& other : buffers_) {
-    if (other && other.get() != &buffer) other->Stale = Union(other->Stale, damage);
+    if (other && other.get() != buffer) other->Stale = Union(other->Stale, damage);
   }
-  return &buffer;
+  shownLast_ = buffer;
+  return buffer;
+}
+
+ShmBuffer* BufferPair::ForDrawing(TSize size, std::span<const TRect> clip) {
+  ShmBuffer* buffer = Free(size);
+  if (!buffer) return nullptr;
+  if (!buffer->Stale.IsEmpty() && shownLast_ && shownLast_ != buffer) {
+    // What the paint draws anyway is not worth copying first.
+    pixman_region32_t missing;
+    pixman_region32_init_rect(&missing, buffer->Stale.left, buffer->Stale.top,
+                              static_cast<unsigned>(buffer->Stale.Width()), static_cast<unsigned>(buffer->Stale.Height()));
+    for (const TRect& part : clip) {
+      pixman_region32_t drawn;
+      pixman_region32_init_rect(&drawn, part.left, part.top, static_cast<unsigned>(part.Width()),
+                                static_cast<unsigned>(part.Height()));
+      pixman_region32_subtract(&missing, &missing, &drawn);
+      pixman_region32_fini(&drawn);
+    }
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&missing, &count);
+    for (int i = 0; i < count; ++i) buffer->CopyFrom(*shownLast_, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+    pixman_region32_fini(&missing);
+  }
+  buffer->Stale = {};
+  return buffer;
+}
+
+void BufferPair::Shown(const ShmBuffer& buffer, std::span<const TRect> clip) {
+  for (auto& other : buffers_) {
+    if (!other || other.get() == &buffer) continue;
+    for (const TRect& part : clip) other->Stale = Union(other->Stale, part);
+  }
+  shownLast_ = &buffer;
+}
+
+ShmBuffer* BufferPair::Black() {
+  if (!black_) {
+    black_ = ShmBuffer::Create(shm_, {2, 2}, nullptr);
+    if (!black_) return nullptr;
+    cairo_t* cr = cairo_create(black_->Image());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(black_->Image());
+  }
+  return black_.get();
 }
 
 }  // namespace fw::wayland

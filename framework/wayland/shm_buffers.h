@@ -1,8 +1,9 @@
 // A surface's pixels in shared memory: two XRGB8888 buffers (cairo's
 // RGB24 layout), so one can be drawn while the compositor reads the
 // other. Each keeps the area it misses of what was shown since it was
-// last attached, and is brought up to date from the picture when it is
-// used again.
+// last attached, and is brought up to date when it is used again: from a
+// picture that holds all of it, or, when a paint draws straight into the
+// buffer, from the buffer shown last, outside what the paint draws.
 #pragma once
 
 #include <cairo.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "framework/types.h"
 
@@ -28,6 +30,9 @@ class ShmBuffer {
   ShmBuffer& operator=(const ShmBuffer&) = delete;
 
   wl_buffer* Handle() const { return buffer_; }
+  // The buffer's pixels as an image to draw into (what is drawn there
+  // with cairo from an RGB24 image comes out opaque).
+  cairo_surface_t* Image() const { return image_; }
   TSize Size() const { return size_; }
   bool Busy() const { return busy_; }
   void MarkBusy() { busy_ = true; }
@@ -35,6 +40,8 @@ class ShmBuffer {
   // buffer, with the unused byte set to 0xff: compositors and their
   // screenshots read it as opaque only then.
   void CopyFrom(cairo_surface_t* picture, const TRect& area);
+  // Copies area of another buffer of the same size.
+  void CopyFrom(const ShmBuffer& other, const TRect& area);
 
   TRect Stale;  // what this buffer misses of the picture
 
@@ -60,14 +67,23 @@ class BufferPair {
   // buffer then misses damage. Null when both are held (wait for a
   // release) or no memory can be had.
   ShmBuffer* Prepare(cairo_surface_t* picture, TSize size, const TRect& damage);
+  // A buffer the compositor does not hold, of that size, for a paint that
+  // draws clip straight into it: up to date outside clip from the buffer
+  // shown last. Null as Prepare. Shown tells the pair it was attached with
+  // clip changed.
+  ShmBuffer* ForDrawing(TSize size, std::span<const TRect> clip);
+  void Shown(const ShmBuffer& buffer, std::span<const TRect> clip);
+  // A 1 by 1 black buffer (a cover scaled to its output by a viewport).
+  ShmBuffer* Black();
 
  private:
+  ShmBuffer* Free(TSize size);
+
   wl_shm* shm_;
   std::function<void()> released_;
   std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;
+  const ShmBuffer* shownLast_ = nullptr;
+  std::unique_ptr<ShmBuffer> black_;
 };
-
-// The smallest rectangle holding both (an empty one holds nothing).
-TRect Union(const TRect& a, const TRect& b);
 
 }  // namespace fw::wayland

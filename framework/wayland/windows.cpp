@@ -47,6 +47,12 @@ class WaylandWindows final : public window_rules::NativeWindows {
 
   void Unmap(window_rules::WindowRecord& base) override { TakeOffOutputs(Of(base)); }
 
+  // The saver's window waits until the compositor has shown its last
+  // picture: nothing is drawn that nobody would see.
+  bool ReadyToPaint(const window_rules::WindowRecord& base) override {
+    return !static_cast<const WindowRecord&>(base).OnOutputs || !PrimaryAwaitsFrame();
+  }
+
   // The saver's window lies where the outputs are; others keep any place.
   bool Place(window_rules::WindowRecord&, const TRect&, bool) override { return true; }
 

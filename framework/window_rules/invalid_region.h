@@ -1,24 +1,47 @@
-// A window's invalid region as the backends without Windows keep it: its
-// bounding box in client coordinates, with whether any invalidation since
-// the last validation asked to erase.
+// A window's invalid region as the backends without Windows keep it: a
+// region of y-banded rectangles in client coordinates (pixman's, as GDI
+// and X keep theirs), with whether any invalidation since the last
+// validation asked to erase.
 #pragma once
+
+#include <pixman.h>
+
+#include <vector>
 
 #include "framework/types.h"
 
 namespace fw::window_rules {
 
-struct InvalidRegion {
-  bool Invalid = false;
+// What BeginPaint takes of the region: the paint rectangle (the region's
+// bounding box) and the paint context's clip, a few disjoint rectangles
+// within it that cover the region (paint_bands.h).
+struct PaintArea {
   TRect Box;
-  bool EraseRequested = false;
+  std::vector<TRect> Clip;
+};
+
+class InvalidRegion {
+ public:
+  InvalidRegion();
+  ~InvalidRegion();
+  InvalidRegion(const InvalidRegion&) = delete;
+  InvalidRegion& operator=(const InvalidRegion&) = delete;
+
+  bool Invalid() const;
+  TRect Box() const;
+  bool EraseRequested() const { return erase_; }
 
   // InvalidateRect: rect (null: the whole client area) clipped to the
   // client area; false when that adds nothing.
   bool Add(const TRect* rect, const TRect& client, bool erase);
-  // BeginPaint: the paint rectangle (the box within the client area as it
-  // is now) and the erase flag; the region is validated.
-  TRect TakeForPaint(const TRect& client, bool& erase);
+  // BeginPaint: the region within the client area as it is now, and the
+  // erase flag; the region is validated.
+  PaintArea TakeForPaint(const TRect& client, bool& erase);
   void Clear();
+
+ private:
+  pixman_region32_t region_;
+  bool erase_ = false;
 };
 
 }  // namespace fw::window_rules

@@ -9,7 +9,7 @@ namespace {
 WindowRecord* TopmostInvalid(NativeWindows& native) {
   WindowRecord* found = nullptr;
   for (WindowRecord* record : native.LiveWindows()) {
-    if (!record->Visible || !record->Region.Invalid) continue;
+    if (!record->Visible || !record->Region.Invalid() || !native.ReadyToPaint(*record)) continue;
     if (!found || record->ZOrder > found->ZOrder) found = record;
   }
   return found;

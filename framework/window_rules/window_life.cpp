@@ -199,16 +199,18 @@ void AddInvalid(NativeWindows& native, WindowRecord& record, const TRect* rect, 
 
 void InvalidateWholeClient(NativeWindows& native, WindowRecord& record, bool erase) {
   const TRect client = record.ClientRect();
-  const bool eraseAsked = record.Region.EraseRequested || erase;
+  const bool eraseAsked = record.Region.EraseRequested() || erase;
   record.Region.Clear();
   if (client.IsEmpty()) return;  // nothing there to paint
   record.Region.Add(nullptr, client, eraseAsked);
   native.Invalidated();
 }
 
-TRect TakePaintArea(WindowRecord& record, TRect& paintRect, bool& erase) {
-  paintRect = record.Region.TakeForPaint(record.ClientRect(), erase);
-  return record.Visible ? paintRect : TRect{};
+std::vector<TRect> TakePaintArea(WindowRecord& record, TRect& paintRect, bool& erase) {
+  PaintArea area = record.Region.TakeForPaint(record.ClientRect(), erase);
+  paintRect = area.Box;
+  if (!record.Visible) return {};
+  return std::move(area.Clip);
 }
 
 }  // namespace fw::window_rules

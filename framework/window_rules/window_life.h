@@ -55,6 +55,12 @@ class NativeWindows {
     (void)record;
     return true;
   }
+  // False while the window system is not yet showing the window's last
+  // picture: its invalid region waits (grows) and no WM_PAINT comes.
+  virtual bool ReadyToPaint(const WindowRecord& record) {
+    (void)record;
+    return true;
+  }
 };
 
 // A rectangle at (x, y) of that size, negative sizes counting as 0 and
@@ -97,7 +103,8 @@ void AddInvalid(NativeWindows& native, WindowRecord& record, const TRect* rect, 
 // The whole client area, which also drops what lay outside it.
 void InvalidateWholeClient(NativeWindows& native, WindowRecord& record, bool erase);
 // BeginPaint's step: the paint rectangle and erase flag, the window
-// validated; returns what the paint may draw on (nothing when hidden).
-TRect TakePaintArea(WindowRecord& record, TRect& paintRect, bool& erase);
+// validated; returns the paint context's clip, the few rectangles that
+// cover the region (none when hidden).
+std::vector<TRect> TakePaintArea(WindowRecord& record, TRect& paintRect, bool& erase);
 
 }  // namespace fw::window_rules

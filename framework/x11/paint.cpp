@@ -1,8 +1,10 @@
-// Invalid regions and BeginPaint/EndPaint on X. A window's invalid region
-// is kept as its bounding box. A paint's block transfers go straight from
-// the bitmap to the window (window_pixels.h); anything drawn on the paint
-// context itself goes to the window's canvas, which EndPaint copies to
-// the window.
+// Invalid regions and BeginPaint/EndPaint on X. A paint's block transfers
+// go straight from the bitmap to the window (window_pixels.h), one put a
+// rectangle of the paint's clip; anything drawn on the paint context
+// itself goes to the window's canvas, which EndPaint copies to the window.
+#include <utility>
+#include <vector>
+
 #include "framework/backend.h"
 #include "framework/cairo/surface_access.h"
 #include "framework/cairo/window_dc.h"
@@ -19,7 +21,7 @@ namespace {
 // One paint: where its drawing goes.
 class PaintRecord final : public cairo_gdi::WindowSink {
  public:
-  PaintRecord(WindowHandle window, const TRect& painted) : Window(window), Painted(painted) {}
+  PaintRecord(WindowHandle window, std::vector<TRect> clip) : Clip(std::move(clip)), Window(window) {}
 
   void PutImage(cairo_surface_t* source, const TRect& sourceArea, TPoint windowPoint) override {
     if (const WindowRecord* record = FindLiveRecord(Window)) x11::PutImage(record->Xid, source, sourceArea, windowPoint);
@@ -33,23 +35,25 @@ class PaintRecord final : public cairo_gdi::WindowSink {
     return record->Canvas.SizedFor(record->ClientRect());
   }
 
-  // Copies what was drawn on the canvas to the window. A paint is also
+  // Copies what was drawn on the canvas to the window, and waits once
+  // until the server has read every shared image put. A paint is also
   // when the saver asks again, once a frame, for a grab another client
   // held when it started.
   void Finish() {
     WindowRecord* record = FindLiveRecord(Window);
     if (!record) return;
     if (DrewOnCanvas && record->Canvas.Get()) {
-      x11::PutImage(record->Xid, record->Canvas.Get(), Painted, {Painted.left, Painted.top});
+      for (const TRect& part : Clip) x11::PutImage(record->Xid, record->Canvas.Get(), part, {part.left, part.top});
     }
+    x11::FinishPuts();
     RetakeInput(*record);
   }
 
+  const std::vector<TRect> Clip;
   DcHandle Dc = nullptr;
 
  private:
   WindowHandle Window;
-  TRect Painted;
   bool DrewOnCanvas = false;
 };
 

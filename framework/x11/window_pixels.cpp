@@ -15,6 +15,8 @@ namespace fw::x11 {
 namespace {
 
 bool SharedMemoryAllowed = true;
+// Shared images put and not yet known to be read by the server.
+bool SharedPutsPending = false;
 
 // What a shared image holds besides its pixels.
 struct SharedSegment {
@@ -160,9 +162,15 @@ void PutImage(unsigned long window, cairo_surface_t* image, const TRect& area, T
   Display* display = Connection();
   XShmPutImage(display, window, TargetFor(window).Context, segment->Image, area.left, area.top, point.x, point.y,
                static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()), False);
-  // The server reads the pixels from our memory: the next paint may change
-  // them only once it has.
-  XSync(display, False);
+  SharedPutsPending = true;
+}
+
+// The server reads the pixels from our memory: the next paint may change
+// them only once it has.
+void FinishPuts() {
+  if (!SharedPutsPending) return;
+  SharedPutsPending = false;
+  if (IsConnected()) XSync(Connection(), False);
 }
 
 void ForgetWindowPixels(unsigned long window) {

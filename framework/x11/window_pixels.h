@@ -17,9 +17,12 @@ namespace fw::x11 {
 cairo_surface_t* MakeImage(int width, int height);
 bool IsSharedImage(cairo_surface_t* image);
 
-// Copies area of image (its own coordinates) to the window at point, and
-// waits until the server has read a shared image.
+// Copies area of image (its own coordinates) to the window at point. A
+// shared image may change again only after FinishPuts.
 void PutImage(unsigned long window, cairo_surface_t* image, const TRect& area, TPoint point);
+// Waits until the server has read every shared image put since the last
+// call: once a paint.
+void FinishPuts();
 // Frees what PutImage kept for a window that is gone.
 void ForgetWindowPixels(unsigned long window);
 

@@ -36,9 +36,9 @@
 #   device_pixels FILE  over the middle of a PNG, "ODD EVEN COLOURS": colour
 #        edges within pixel pairs (none in a picture enlarged twice), between
 #        them, and the distinct colours (few unless blurred)
-#   leaves_centre OUTPUT NAME
-#        the leaves' centre on a sway output over several pictures
-#        ($work/NAME-1.png ...), "X Y"
+#   leaves_centre OUTPUT NAME [SHOT]
+#        the leaves' centre on an output over several pictures
+#        ($work/NAME-1.png ...) that SHOT takes (output_shot: sway's), "X Y"
 
 COMPOSITOR_PID=
 COMPOSITOR_DIR=
@@ -234,9 +234,13 @@ print(xs // max(count, 1), ys // max(count, 1))' "$width"
 # second apart (one near leaf alone can pull a single picture's centre),
 # as "X Y"; the pictures are NAME-1.png ... in the work folder.
 leaves_centre() {
-  local output=$1 name=$2 i x y sum_x=0 sum_y=0 shots=6
+  local output=$1 name=$2 shot=${3:-output_shot} i x y sum_x=0 sum_y=0 shots=6
   for ((i = 1; i <= shots; i++)); do
-    output_shot "$output" "$work/$name-$i.png"
+    if [ "$shot" = output_shot ]; then
+      output_shot "$output" "$work/$name-$i.png"
+    else
+      "$shot" "$work/$name-$i.png" "$output"
+    fi
     read -r x y < <(drawing_centre "$work/$name-$i.png")
     sum_x=$((sum_x + x)) sum_y=$((sum_y + y))
     sleep 0.3

@@ -2,6 +2,8 @@
 // the off-screen bitmap's size and what the paint hook shows.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -78,6 +80,36 @@ TEST_F(LeafDrawingTest, APaintChangesNothingOutsideItsRectangle) {
   }
   EXPECT_GT(leafPixels, 0);
   EXPECT_LT(leafPixels, r.Width() * r.Height());
+}
+
+// Each frame's paint changes only what its invalid region holds: fifty
+// leaves moving and spinning, spread over the screen (they start near its
+// centre), for twenty frames, and after every paint the screen is what a
+// paint of the whole window shows of that frame.
+TEST_F(LeafDrawingTest, EveryFramesPaintLeavesTheWholePictureOfThatFrame) {
+  Settings("3 2", "30", "50");
+  std::mt19937 engine(7);
+  for (int draw = 0; draw < 20000; ++draw) Random.Queue({static_cast<std::int32_t>(engine() >> 1)});
+  TestLeafWindow& w = ShowPainted();
+  w.Speed = w.TargetSpeed;  // at full speed from the start: no clock needed
+  for (int frame = 1; frame <= 150; ++frame) {
+    w.AdvanceFrame();
+    DeliverPaint(w);
+  }
+  for (int frame = 1; frame <= 20; ++frame) {
+    w.AdvanceFrame();
+    DeliverPaint(w);
+    const std::vector<fw::ColorRef> painted = testbed::WindowPixels(w.GetHandle(), 1024, 768);
+    fw::InvalidateWindowRect(w.GetHandle(), nullptr, false);
+    DeliverPaint(w);
+    const std::vector<fw::ColorRef> whole = testbed::WindowPixels(w.GetHandle(), 1024, 768);
+    std::size_t differing = 0, first = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      if (painted[i] == whole[i]) continue;
+      if (differing++ == 0) first = i;
+    }
+    ASSERT_EQ(differing, 0u) << "frame " << frame << ", first at " << first % 1024 << ", " << first / 1024;
+  }
 }
 
 // The outline is drawn with a pen of the leaf's own colour: the fill alone

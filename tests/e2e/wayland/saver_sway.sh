@@ -5,7 +5,11 @@
 # primary output only, black on the other, the bar and the window covered,
 # no cursor; untouched it runs on. A second saver on the same display
 # says so in one line and ends with 0, leaving the first. A key, a motion (on either output) and
-# a button each end it with 0, the wheel does not; SIGTERM ends it with 0;
+# a button each end it with 0, the wheel does not; a locker shown over it
+# ends it with 0, wherever the pointer rests; after the processor cut-off
+# the picture on screen is what the saver drew (sway repainting the whole
+# output changes no pixel: the damage it was told covered every change);
+# SIGTERM ends it with 0;
 # a compositor killed under it ends it with 1 and one line on stderr.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT: the saver and the input client
 set -euo pipefail
@@ -15,10 +19,10 @@ test_begin sway
 
 sway_desktop_to_cover
 
-# Starts the saver with the pointer resting on the primary output, and
-# waits until it covers the bar.
+# Starts the saver with the pointer resting on the primary output (or at
+# X Y), and waits until it covers the bar.
 start_saver() {
-  input_say move 200 200 1824 768
+  input_say move "${1:-200}" "${2:-200}" 1824 768
   probe_start "$ORVALIE_BIN" saver
   local tries=0
   until output_shot HEADLESS-1 "$work/start.png" && [ "$(pixel "$work/start.png" 500 5)" = "0,0,0" ]; do
@@ -55,6 +59,22 @@ done
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
 
+# The cut-off at 1 s; then sway repaints the whole output from the
+# saver's buffer (the output off and on again).
+input_say move 200 200 1824 768
+probe_start "$ORVALIE_BIN" saver -nbsec0cpu 1
+sleep 2.5
+output_shot HEADLESS-1 "$work/halted.png"
+swaymsg -q output HEADLESS-1 dpms off
+sleep 0.3
+swaymsg -q output HEADLESS-1 dpms on
+sleep 0.5
+output_shot HEADLESS-1 "$work/repainted.png"
+[ "$(colours_in "$work/halted.png" 1024x768+0+0)" -ge 6 ] || fail "no leaves after the cut-off"
+differing=$(compare -metric AE "$work/halted.png" "$work/repainted.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "after the cut-off a full repaint changed $differing pixels: damage missed them"
+probe_end TERM
+
 # Input: each case starts a saver, gives it the input, and wants the
 # status it ends with ("running" when it did not end within 3 s).
 while IFS='|' read -r what commands expected; do
@@ -74,6 +94,26 @@ the left button|button left press;button left release|0
 the right button|button right press;button right release|0
 the wheel does not end it|wheel 1;wheel -1|running
 TABLE
+
+# A locker started over the saver (swayidle's usual command) takes the
+# pointer and the keyboard: another program has the input, and the saver
+# ends. With the pointer on the other output sway gives the saver the
+# keyboard back at once: only the pointer tells.
+if command -v swaylock >/dev/null; then
+  for resting in "200 200" "1100 100"; do
+    # shellcheck disable=SC2086
+    start_saver $resting || continue
+    swaylock -c 2040a0 >"$work/locker.log" 2>&1 &
+    locker=$!
+    probe_wait 5
+    [ "$probe_status" = 0 ] || fail "a locker over the saver, pointer at $resting: $probe_status, not 0"
+    # SIGUSR1 unlocks.
+    kill -USR1 "$locker" 2>/dev/null || true
+    wait "$locker" 2>/dev/null || true
+  done
+else
+  fail "no swaylock: the locker rows cannot run"
+fi
 
 # A second saver leaves the first alone, which one key then ends.
 start_saver

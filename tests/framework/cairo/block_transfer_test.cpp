@@ -1,6 +1,7 @@
 // BitBlt between the screen and bitmaps in memory contexts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 
 #include <memory>
@@ -166,7 +167,7 @@ TEST_F(BlitTest, OverlappingCopyUpwardMovesThePicture) {
 
 TEST_F(BlitTest, WindowContextCopyStaysInsideThePaintRectangle) {
   PaintBitmap(Green);
-  const fw::DcHandle dc = fw::headless::detail::OpenWindowDc({8, 4, 40, 30}, {2, 3, 6, 5});
+  const fw::DcHandle dc = fw::headless::detail::OpenWindowDc({8, 4, 40, 30}, std::array{fw::TRect{2, 3, 6, 5}});
   fw::backend::BlockTransfer(dc, 0, 0, 16, 12, Memory->GetHandle(), 0, 0, fw::Rop::SrcCopy);
   fw::headless::detail::CloseWindowDc(dc);
   for (int y = 0; y < 48; ++y) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 
 #include <functional>
@@ -236,7 +237,7 @@ TEST(GdiErrorDeathTest, UncollectedMisuseAbortsWithAReport) {
 }
 
 TEST_F(DrawingTest, ContextsAreCountedUntilFreed) {
-  const fw::DcHandle window = fw::headless::detail::OpenWindowDc({0, 0, 10, 10}, {0, 0, 10, 10});
+  const fw::DcHandle window = fw::headless::detail::OpenWindowDc({0, 0, 10, 10}, std::array{fw::TRect{0, 0, 10, 10}});
   {
     fw::TScreenDC screen;
     fw::TMemoryDC memory;

@@ -2,6 +2,7 @@
 // corner on the screen image, within the paint rectangle.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@ using fw::TPoint;
 
 TEST_F(DrawingTest, WindowContextDrawsFromTheWindowCornerWithinItsClip) {
   // A window at (20, 10) whose paint rectangle is client (5, 4)-(12, 9).
-  const fw::DcHandle dc = fw::headless::detail::OpenWindowDc({20, 10, 60, 40}, {5, 4, 12, 9});
+  const fw::DcHandle dc = fw::headless::detail::OpenWindowDc({20, 10, 60, 40}, std::array{fw::TRect{5, 4, 12, 9}});
   const fw::GdiHandle brush = fw::backend::CreateSolidBrush(Green);
   const fw::GdiHandle oldBrush = fw::backend::SelectGdiObject(dc, brush);
   const fw::GdiHandle pen = fw::backend::CreatePen(NullPen, 0, 0);

@@ -17,7 +17,7 @@ using fw::wayland::Activation;
 // One letter per event; '|' ends a batch.
 //   e keyboard enter, l keyboard leave, c layer surface closed,
 //   A/a toplevel 1 activated/deactivated, B/b the same for toplevel 2,
-//   g toplevel 1 gone
+//   g toplevel 1 gone, p the pointer taken by another program
 std::string Messages(const std::string& events) {
   std::string seen;
   Activation activation([&seen](const fw::input_messages::InputMessage& message) {
@@ -35,6 +35,7 @@ std::string Messages(const std::string& events) {
       case 'B': activation.ToplevelActivated(&second, true); break;
       case 'b': activation.ToplevelActivated(&second, false); break;
       case 'g': activation.ToplevelGone(&first); break;
+      case 'p': activation.PointerTaken(); break;
       case '|': activation.Settle(); break;
       default: ADD_FAILURE() << "no event " << event;
     }
@@ -59,6 +60,8 @@ const Case Cases[] = {
     {"a toplevel never activated loses nothing", "a|a|", ""},
     {"the activated toplevel gone, none other", "A|g|", "APP+ ACT+ ACT- APP- "},
     {"a closed layer surface is a loss", "e|c|", "APP+ ACT+ ACT- APP- "},
+    {"the pointer taken by another program is a loss", "e|p|", "APP+ ACT+ ACT- APP- "},
+    {"the pointer taken with the keyboard still held is a loss", "e|lep|", "APP+ ACT+ ACT- APP- "},
     {"active again after a loss", "e|l|e|", "APP+ ACT+ ACT- APP- APP+ ACT+ "},
 };
 

@@ -168,10 +168,10 @@ TEST_F(WindowLifeTest, ShowingMapsFirstThenInvalidatesAndHidingValidates) {
   WindowRecord& record = Native.Add(object);
   record.Visible = false;
   EXPECT_FALSE(fw::window_rules::Show(Native, record.Handle, fw::Sw::Show));
-  EXPECT_TRUE(record.Region.Invalid);
-  EXPECT_EQ(record.Region.Box, (fw::TRect{0, 0, 30, 40}));
+  EXPECT_TRUE(record.Region.Invalid());
+  EXPECT_EQ(record.Region.Box(), (fw::TRect{0, 0, 30, 40}));
   EXPECT_TRUE(fw::window_rules::Show(Native, record.Handle, fw::Sw::Hide));
-  EXPECT_FALSE(record.Region.Invalid);
+  EXPECT_FALSE(record.Region.Invalid());
   EXPECT_EQ(Seen, (std::vector<std::string>{"w map", Message("w", fw::Wm::ShowWindow), "w unmap",
                                             Message("w", fw::Wm::ShowWindow)}));
 }
