@@ -26,6 +26,7 @@ Connection::Connection() = default;
 Connection::~Connection() {
   outputOrder_.reset();
   outputs_.Clear();
+  if (globals_.XdgActivation) xdg_activation_v1_destroy(globals_.XdgActivation);
   if (globals_.FractionalScale) wp_fractional_scale_manager_v1_destroy(globals_.FractionalScale);
   if (globals_.Viewporter) wp_viewporter_destroy(globals_.Viewporter);
   if (globals_.OutputManager) zxdg_output_manager_v1_destroy(globals_.OutputManager);
@@ -64,6 +65,8 @@ void Connection::Global(void* data, wl_registry* registry, std::uint32_t name, c
   } else if (is(wp_fractional_scale_manager_v1_interface) && !g.FractionalScale) {
     g.FractionalScale = Bind<wp_fractional_scale_manager_v1>(registry, name, wp_fractional_scale_manager_v1_interface,
                                                              version, 1);
+  } else if (is(xdg_activation_v1_interface) && !g.XdgActivation) {
+    g.XdgActivation = Bind<xdg_activation_v1>(registry, name, xdg_activation_v1_interface, version, 1);
   } else if (is(kde_output_order_v1_interface) && !self.outputOrder_) {
     self.outputOrder_ = std::make_unique<OutputOrder>(
         Bind<kde_output_order_v1>(registry, name, kde_output_order_v1_interface, version, 1), self.outputs_);

@@ -1,8 +1,9 @@
 // The connection to the Wayland compositor and the globals the saver
 // uses: compositor, shm, the first seat, the shells (layer shell where
 // offered, else xdg-shell), the outputs with their logical places, and
-// what draws at an output's own pixels (viewporter, fractional scale), and
-// Plasma's output order, which names the desktop's primary.
+// what draws at an output's own pixels (viewporter, fractional scale),
+// what activates a toplevel (xdg activation), and Plasma's output order,
+// which names the desktop's primary.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@ struct Globals {
   zxdg_output_manager_v1* OutputManager = nullptr;
   wp_viewporter* Viewporter = nullptr;
   wp_fractional_scale_manager_v1* FractionalScale = nullptr;
+  xdg_activation_v1* XdgActivation = nullptr;
 };
 
 class Connection {

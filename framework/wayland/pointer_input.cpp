@@ -35,6 +35,7 @@ constexpr double AxisUnitsPerNotch = 10.0;
 bool PointerMotion::Entered(TPoint point) {
   const bool motion = known_ && point != last_;
   known_ = true;
+  enteredInBatch_ = true;
   last_ = point;
   return motion;
 }
@@ -46,7 +47,7 @@ void PointerMotion::Placed(TPoint point) {
 
 bool PointerMotion::Moved(TPoint point) {
   // A motion without an enter before it still moved the mouse.
-  const bool motion = !known_ || point != last_;
+  const bool motion = !known_ || enteredInBatch_ || point != last_;
   known_ = true;
   last_ = point;
   return motion;
@@ -78,6 +79,7 @@ void PointerInput::Settle(bool outputsChanged) {
   batch.swap(batch_);
   placing_ = outputsChanged;
   left_ = false;
+  motion_.BeginBatch();
   for (const auto& event : batch) event();
   placing_ = false;
   // Between two outputs' surfaces a leave comes with an enter; a surface

@@ -27,6 +27,8 @@ class PointerMotion {
  public:
   bool Entered(TPoint point);
   bool Moved(TPoint point);
+  // The events of a new batch are read from here on.
+  void BeginBatch() { enteredInBatch_ = false; }
   // The compositor put the pointer there itself (outputs moved under it):
   // where it is now, no motion.
   void Placed(TPoint point);
@@ -36,6 +38,7 @@ class PointerMotion {
 
  private:
   bool known_ = false;
+  bool enteredInBatch_ = false;
   TPoint last_;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/wayland/session.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -7,8 +8,10 @@
 
 #include "framework/linux/display_wait.h"
 #include "framework/program.h"
+#include "framework/wayland/gnome_display_config.h"
 #include "framework/wayland/message_queue.h"
 #include "framework/wayland/surface_scale.h"
+#include "framework/wayland/toplevel_activation.h"
 
 namespace fw::wayland {
 namespace {
@@ -19,6 +22,8 @@ struct Session {
   std::unique_ptr<Activation> Active;
   std::unique_ptr<SurfaceSet> Surfaces;
   std::unique_ptr<SeatInput> Seat;
+  std::unique_ptr<ToplevelActivation> Raise;  // toplevels only
+  bool Raised = false;  // activated once since it asked
   cairo_surface_t* Picture = nullptr;  // the window's, owned by it
   // The window's last paint drew straight into the primary surface's
   // buffer (its picture is then not up to date).
@@ -46,6 +51,23 @@ void DropOwned(Session& session) {
   session.Owned.clear();
 }
 
+// How long a toplevel asked to be activated may stay inactive with a
+// keyboard on the seat: GNOME Shell's overview, refusing the activation,
+// keeps it as a thumbnail that no one sees and that gets no keys.
+constexpr auto ActivationWait = std::chrono::seconds(2);
+
+void ExpectActivation(Session& session) {
+  if (!session.Raise || session.Raised || !session.Raise->Asked()) return;
+  if (session.Active->Active()) {
+    session.Raised = true;
+    return;
+  }
+  if (!(session.Link.Bound().SeatCapabilities & WL_SEAT_CAPABILITY_KEYBOARD)) return;
+  if (std::chrono::steady_clock::now() - session.Raise->AskedAt() >= ActivationWait) {
+    Lost("the compositor does not activate the saver (GNOME's overview?): it would run unseen");
+  }
+}
+
 // After a batch of events: the pointer's events read against the outputs'
 // new places once no output is amid a change (an enter comes before the
 // new place of the output under it, sometimes in a later batch), then
@@ -56,6 +78,7 @@ void SettleBatch(Session& session) {
     session.Seat->Settle(session.Surfaces->TakeOutputsChanged());
   }
   session.Surfaces->Settle();
+  ExpectActivation(session);
 }
 
 // Shows picture on surface, owned by the session until the surface shows
@@ -109,6 +132,8 @@ void Paint(OutputSurface& surface, bool primary) {
   if (primary) {
     const TSize size = surface.Size();
     if (!surface.ShowsPicture() || !session.DrawsOnSurface) ShowWindowPicture(session, surface, {0, 0, size.cx, size.cy});
+    // Once it has a picture: a toplevel is mapped by its first buffer.
+    if (session.Raise && !surface.IsLayer()) session.Raise->Ask(surface.Surface());
     // The window's WM_SIZE and paint bring a picture of a new size.
     NoteDesktopChanged();
     return;
@@ -125,10 +150,14 @@ void Paint(OutputSurface& surface, bool primary) {
 
 }  // namespace
 
+// The desktop's own primary, where it tells one, before the first layout.
+void Connected(Session& session) { NameGnomePrimary(session.Link.OutputList()); }
+
 Connection& TheConnection() {
   if (!Current) {
     Current = new Session;
     if (!Current->Link.Open()) Lost("no Wayland compositor with a layer shell or xdg-shell answers");
+    Connected(*Current);
   }
   return Current->Link;
 }
@@ -143,6 +172,7 @@ bool CompositorAnswers() {
     return false;
   }
   Current = session;
+  Connected(*Current);
   return true;
 }
 
@@ -165,6 +195,9 @@ void ShowSurfaces(WindowHandle window) {
   Session& session = *Current;
   session.Target = window;
   session.Active = std::make_unique<Activation>(ToWindow);
+  if (!link.Bound().LayerShell) {
+    session.Raise = std::make_unique<ToplevelActivation>(link.Bound().XdgActivation, link.Bound().Seat);
+  }
   session.Surfaces = std::make_unique<SurfaceSet>(link, *session.Active, ToWindow, Paint);
   session.Surfaces->LayoutChanged = [] { NoteDesktopChanged(); };
   if (link.Bound().Seat) {
@@ -182,6 +215,8 @@ void HideSurfaces() {
   Session& session = *Current;
   session.Seat.reset();
   session.Surfaces.reset();
+  session.Raise.reset();
+  session.Raised = false;
   DropOwned(session);
   session.Active.reset();
   session.Target = nullptr;
