@@ -146,9 +146,15 @@ bool OutputSurface::TakeDeviceSize(bool changed) {
   if (!changed && shownScale_ == scale && size == size_) return false;
   shownScale_ = scale;
   size_ = size;
-  // A picture of the old size is no use any more.
+  // A picture of the old size is no use any more, and what was committed
+  // before may never be shown (a compositor shows no buffer of a size it
+  // did not configure): the next picture waits for no frame of it.
   picture_ = nullptr;
   damage_ = {};
+  if (frame_) {
+    wl_callback_destroy(frame_);
+    frame_ = nullptr;
+  }
   events_.Configured(*this);
   return true;
 }
@@ -193,6 +199,16 @@ void OutputSurface::EndDrawing(std::span<const TRect> clip) {
   wl_surface_commit(surface_);
   buffer->MarkBusy();
   buffers_.Shown(*buffer, clip);
+}
+
+bool OutputSurface::ShowAgain() {
+  ShmBuffer* shown = buffers_.ShownLast();
+  if (!shown || shown->Size() != size_ || closed_ || !configured_) return false;
+  Attach(*shown);
+  wl_surface_damage_buffer(surface_, 0, 0, size_.cx, size_.cy);
+  wl_surface_commit(surface_);
+  shown->MarkBusy();
+  return true;
 }
 
 bool OutputSurface::ShowBlack() {

@@ -72,6 +72,10 @@ class OutputSurface {
   // now; then EndDrawing shows what was drawn.
   cairo_surface_t* BeginDrawing(std::span<const TRect> clip);
   void EndDrawing(std::span<const TRect> clip);
+  // Shows the picture shown last again, at the scale and size configured
+  // now (a new scale of the same device size); false when there is none
+  // of that size.
+  bool ShowAgain();
   // All black (a cover): one pixel stretched over the output, where the
   // compositor has viewports; false where it has none.
   bool ShowBlack();

@@ -131,7 +131,11 @@ void Paint(OutputSurface& surface, bool primary) {
   Session& session = *Current;
   if (primary) {
     const TSize size = surface.Size();
-    if (!surface.ShowsPicture() || !session.DrawsOnSurface) ShowWindowPicture(session, surface, {0, 0, size.cx, size.cy});
+    // What the window drew on the surface still fits it (a new scale of
+    // the same device size): shown again at once, at the new scale.
+    if (!session.DrawsOnSurface || !surface.ShowsPicture() || !surface.ShowAgain()) {
+      ShowWindowPicture(session, surface, {0, 0, size.cx, size.cy});
+    }
     // Once it has a picture: a toplevel is mapped by its first buffer.
     if (session.Raise && !surface.IsLayer()) session.Raise->Ask(surface.Surface());
     // The window's WM_SIZE and paint bring a picture of a new size.

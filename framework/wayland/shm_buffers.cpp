@@ -142,10 +142,13 @@ ShmBuffer* BufferPair::ForDrawing(TSize size, std::span<const TRect> clip) {
 
 void BufferPair::Shown(const ShmBuffer& buffer, std::span<const TRect> clip) {
   for (auto& other : buffers_) {
-    if (!other || other.get() == &buffer) continue;
+    if (!other) continue;
+    if (other.get() == &buffer) {
+      shownLast_ = other.get();
+      continue;
+    }
     for (const TRect& part : clip) other->Stale = Union(other->Stale, part);
   }
-  shownLast_ = &buffer;
 }
 
 ShmBuffer* BufferPair::Black() {

@@ -73,6 +73,8 @@ class BufferPair {
   // clip changed.
   ShmBuffer* ForDrawing(TSize size, std::span<const TRect> clip);
   void Shown(const ShmBuffer& buffer, std::span<const TRect> clip);
+  // The buffer attached last (null before the first).
+  ShmBuffer* ShownLast() const { return shownLast_; }
   // A 1 by 1 black buffer (a cover scaled to its output by a viewport).
   ShmBuffer* Black();
 
@@ -82,7 +84,7 @@ class BufferPair {
   wl_shm* shm_;
   std::function<void()> released_;
   std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;
-  const ShmBuffer* shownLast_ = nullptr;
+  ShmBuffer* shownLast_ = nullptr;
   std::unique_ptr<ShmBuffer> black_;
 };
 
