@@ -6,7 +6,8 @@
 #     while the user is active (a pointer move every half second) and while
 #     the user is idle and the saver not yet due (timeout 600 s);
 #   - from the timeout to the saver's full-screen window on the screen
-#     (timeout 2 s, measured from the last input, polled every 10 ms),
+#     (timeout 2 s, measured from the last input, the window looked for
+#     every 10 ms or so: its first map, not its first frame),
 #     median and maximum over RUNS runs (default 5).
 #   bench/watch_measure.sh [SECONDS [RUNS]]
 # Not run by the tests. Logs stay in build/native/bench/watch/.
@@ -72,7 +73,11 @@ for _ in $(seq "$runs"); do
   sleep 0.5
   e2e_move_mouse
   start=$(date +%s%N)
-  e2e_wait_fullscreen_window 10
+  deadline=$((start + 10000000000))
+  until [ -n "$(e2e_saver_windows)" ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || e2e_fail "no saver window 10 s after the last input"
+    sleep 0.01
+  done
   end=$(date +%s%N)
   times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) / 1e6 - 2000 }')")
   kill -TERM "$E2E_SAVER_PID"

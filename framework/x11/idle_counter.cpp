@@ -105,7 +105,7 @@ void ReportActivity() {
 }  // namespace
 
 extern const watch::IdleSourceOps IdleCounterSource = {
-    "the X server's idle counter (SYNC IDLETIME)", "x11", Open, Fd, WatchForIdle, WatchForActivity, Dispatch,
+    "sync", "the X server's idle counter (SYNC IDLETIME)", "x11", Open, Fd, WatchForIdle, WatchForActivity, Dispatch,
     ReportActivity, SaverShows,
 };
 

@@ -18,7 +18,7 @@ bool Idle = false;
 bool Open(std::string& missing) {
   int errorBase = 0;
   if (!XScreenSaverQueryExtension(Connection(), &SaverEventBase, &errorBase)) {
-    missing = "the X server has neither the SYNC idle counter nor MIT-SCREEN-SAVER";
+    missing = "the X server has no MIT-SCREEN-SAVER extension";
     return false;
   }
   XScreenSaverSelectInput(Connection(), Root(), ScreenSaverNotifyMask);
@@ -60,7 +60,7 @@ void ReportActivity() {
 }  // namespace
 
 extern const watch::IdleSourceOps ScreenSaverEventsSource = {
-    "the X server's screen-saver events (MIT-SCREEN-SAVER)", "x11", Open, Fd, WatchForIdle, WatchForActivity,
+    "mit-screen-saver", "the X server's screen-saver events (MIT-SCREEN-SAVER)", "x11", Open, Fd, WatchForIdle, WatchForActivity,
     Dispatch, ReportActivity, SaverShows,
 };
 

@@ -2,7 +2,8 @@
 // table of operations a source, as the display backends have theirs. A
 // display backend's folder defines its sources and lists them with
 // orvalie_idle_sources() in its CMake fragment, best first; the watcher
-// takes the first of its display that opens. Every source is event-driven:
+// takes the first of its display that opens, or only the one that the
+// variable ORVALIE_IDLE_SOURCE names. Every source is event-driven:
 // it has a file descriptor to wait on and wakes the watcher only when what
 // it was asked to watch for happens.
 #pragma once
@@ -16,6 +17,7 @@ namespace fw::watch {
 enum class IdleChange { Nothing, BecameIdle, BecameActive };
 
 struct IdleSourceOps {
+  const char* Id;       // what ORVALIE_IDLE_SOURCE names it by
   const char* Name;     // for --verbose: what the source is
   const char* Backend;  // the display backend it serves ("x11", "wayland")
   // Connects; false with what was missing (one phrase) when it cannot serve.

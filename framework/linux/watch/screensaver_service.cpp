@@ -114,12 +114,21 @@ void OnMethodCall(GDBusConnection* bus, const gchar* sender, const gchar*, const
 
 const GDBusInterfaceVTable VTable = {OnMethodCall, nullptr, nullptr, {}};
 
-void OnNameAcquired(GDBusConnection*, const gchar*, gpointer) { TheService().Owned = true; }
+void Note(const std::string& line) {
+  if (TheService().Hooks.Note) TheService().Hooks.Note(line);
+}
+
+void OnNameAcquired(GDBusConnection*, const gchar*, gpointer) {
+  TheService().Owned = true;
+  Note("serving org.freedesktop.ScreenSaver on the session bus");
+}
 
 // Another owner (a desktop's own) answers the callers: its inhibitors are
 // its business, and ours are dropped.
 void OnNameLost(GDBusConnection*, const gchar*, gpointer) {
   Service& service = TheService();
+  if (service.Owned || !service.Inhibitors.Empty()) Note("org.freedesktop.ScreenSaver lost to another owner");
+  else Note("org.freedesktop.ScreenSaver has another owner: its inhibitors are its own");
   service.Owned = false;
   const bool wasEmpty = service.Inhibitors.Empty();
   for (const Inhibitor& held : std::vector<Inhibitor>(service.Inhibitors.All())) {
@@ -161,7 +170,7 @@ std::string StartScreenSaverService(ServiceHooks hooks) {
   }
   g_bus_own_name_on_connection(service.Bus, BusName, G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE, OnNameAcquired, OnNameLost,
                                nullptr, nullptr);
-  return "serving org.freedesktop.ScreenSaver on the session bus when nobody else does";
+  return "asking for org.freedesktop.ScreenSaver on the session bus";
 }
 
 bool InhibitorsHeld() { return !TheService().Inhibitors.Empty(); }

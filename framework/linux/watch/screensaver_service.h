@@ -20,11 +20,13 @@ struct ServiceHooks {
   std::function<void()> UserActivity;
   std::function<bool()> SaverActive;
   std::function<std::uint32_t()> SaverActiveSeconds;
+  std::function<void(const std::string&)> Note;  // a line for --verbose
 };
 
 // Connects to the session bus and asks for the name. The answer comes
-// later; until it comes, and when another owner has the name, nothing is
-// held here. Returns what it did, as one line for --verbose.
+// later (told through Note); until it comes, and when another owner has
+// the name, nothing is held here. Returns what it did, as one line for
+// --verbose.
 std::string StartScreenSaverService(ServiceHooks hooks);
 
 bool InhibitorsHeld();

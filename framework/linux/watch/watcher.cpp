@@ -120,9 +120,17 @@ gboolean OnProfileChanged(gint, GIOCondition, gpointer) {
   return G_SOURCE_CONTINUE;
 }
 
-const IdleSourceOps* OpenSource(const char* backend, std::string& missing) {
+// forced: ORVALIE_IDLE_SOURCE's value; one that names no source of the
+// display is told about and ignored.
+const IdleSourceOps* OpenSource(const char* backend, const char* forced, std::string& missing) {
+  bool known = false;
+  for (const IdleSourceOps* source : LinkedIdleSources()) {
+    known = known || (forced && std::strcmp(source->Id, forced) == 0 && std::strcmp(source->Backend, backend) == 0);
+  }
+  if (forced && *forced && !known) Say(std::string("ORVALIE_IDLE_SOURCE=") + forced + " names no idle source here; ignored");
   for (const IdleSourceOps* source : LinkedIdleSources()) {
     if (std::strcmp(source->Backend, backend) != 0) continue;
+    if (known && std::strcmp(source->Id, forced) != 0) continue;
     std::string why;
     if (source->Open(why)) return source;
     missing += (missing.empty() ? "" : "; ") + why;
@@ -148,7 +156,7 @@ int RunWatcher(const WatchRequest& request, const char* backendName) {
     return 0;
   }
   std::string missing;
-  watch.Source = OpenSource(backendName, missing);
+  watch.Source = OpenSource(backendName, std::getenv("ORVALIE_IDLE_SOURCE"), missing);
   if (!watch.Source) {
     Say("cannot tell when the user is idle: " + missing);
     return 1;
@@ -162,6 +170,7 @@ int RunWatcher(const WatchRequest& request, const char* backendName) {
       [] { HoldReleased(); },
       [] { return SaverRunning(); },
       [] { return SaverRunningSeconds(); },
+      [](const std::string& line) { Tell(line); },
   }));
 
   watch.Loop = g_main_loop_new(nullptr, FALSE);

@@ -7,7 +7,8 @@
 # until its holder leaves the bus; ScreenSaveActive=0 written while it
 # runs pauses it; a saver already running is left alone; SIGTERM ends
 # both; a second watcher says so and ends with 0; the X server killed
-# ends the watcher with 1.
+# ends the watcher with 1; MIT-SCREEN-SAVER's events, the source where
+# SYNC is missing, serve as well.
 set -euo pipefail
 # shellcheck source=../../harness/native.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
@@ -36,6 +37,8 @@ trap watch_cleanup EXIT
 # A deadline generous for a loaded machine: the saver's window within
 # this many seconds after the timeout.
 SHOW_SLACK=4
+# The display the test was given, kept while a row runs on its own.
+SHARED_DISPLAY=${DISPLAY:-}
 
 watch_start() {
   e2e_move_mouse
@@ -215,24 +218,47 @@ row_second_watcher() {
   watch_stop
 }
 
-# Last: on an X server of its own, which it kills.
-row_display_gone() {
-  local shared=${DISPLAY:-}
+# Xvfb's SYNC and MIT-SCREEN-SAVER cannot be turned off: the fallback is
+# chosen by name, as on a server without SYNC.
+row_mit_screen_saver() {
+  ORVALIE_IDLE_SOURCE=mit-screen-saver watch_start --timeout 2
+  watch_expect_saver $((2 + SHOW_SLACK))
+  grep -q "MIT-SCREEN-SAVER" "$X11_E2E_STDERR" || e2e_fail "the watcher named another source: $(cat "$X11_E2E_STDERR")"
+  e2e_move_mouse
+  e2e_wait_no_window 3 || e2e_fail "the saver did not end at a move"
+  harness_running "$E2E_SAVER_PID" || e2e_fail "the watcher ended with its saver"
+  watch_expect_saver $((2 + SHOW_SLACK))
+  watch_stop
+  # The server's own timer goes back to what it was for the next rows.
+  xset s default
+}
+
+own_display() {
   if [ "$E2E_OWN_DISPLAY" = 1 ]; then
     xsession_stop
     E2E_OWN_DISPLAY=0
-    shared=
+    SHARED_DISPLAY=
   fi
   unset DISPLAY
-  e2e_ensure_display
+  xsession_start 1024x768 "$@" || e2e_fail "could not start Xvfb $*"
+  E2E_OWN_DISPLAY=1
+}
+
+leave_own_display() {
+  xsession_stop
+  E2E_OWN_DISPLAY=0
+  [ -z "$SHARED_DISPLAY" ] || export DISPLAY=$SHARED_DISPLAY
+}
+
+# Last: on an X server of its own, which it kills.
+row_display_gone() {
+  own_display
   watch_start --timeout 600
   sleep 1
   kill -KILL "$XSESSION_XVFB_PID"
   e2e_wait_exit 5 || e2e_fail "the watcher still runs 5 s after its X server was killed"
   [ "$E2E_SAVER_STATUS" = 1 ] || e2e_fail "the watcher ended with status $E2E_SAVER_STATUS, not 1"
-  xsession_stop
-  E2E_OWN_DISPLAY=0
-  [ -z "$shared" ] || export DISPLAY=$shared
+  leave_own_display
 }
 
 rows=(
@@ -245,6 +271,7 @@ rows=(
   saver_already_running
   sigterm_while_its_saver_runs
   second_watcher
+  mit_screen_saver
   display_gone
 )
 for row in "${rows[@]}"; do
