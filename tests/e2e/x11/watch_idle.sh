@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # orvalie --watch on a real X server, its idle source the server's own
 # idle counter: one row a behaviour, each with a watcher of its own (the
-# lock and org.freedesktop.ScreenSaver on a private session bus):
-# the saver after the timeout, ended by a move and started again; input
-# every second holds it off, and so does XResetScreenSaver every second; an inhibitor holds it off until released or
-# until its holder leaves the bus; ScreenSaveActive=0 written while it
-# runs pauses it; a saver already running is left alone; SIGTERM ends
-# both; a second watcher says so and ends with 0; the X server killed
-# ends the watcher with 1; MIT-SCREEN-SAVER's events, the source where
-# SYNC is missing, serve as well.
+# lock and org.freedesktop.ScreenSaver on a private session bus). The
+# saver after the timeout, ended by a move and started again; input, or
+# XResetScreenSaver, or SimulateUserActivity every second holds it off;
+# an inhibitor holds it off until released or until its holder leaves the
+# bus; ScreenSaveActive=0 written while it runs pauses it; a saver already
+# running is left alone; SIGTERM, SIGINT or SIGHUP ends both; a second
+# watcher says so and ends with 0; the X server killed ends the watcher
+# (and the saver it started) with 1; MIT-SCREEN-SAVER's events, the source
+# where SYNC is missing, serve as well.
 set -euo pipefail
 # shellcheck source=../../harness/native.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/native.bash"
@@ -48,6 +49,17 @@ watch_start() {
 # The saver the watcher started, by its parent.
 watch_child() {
   pgrep -P "$E2E_SAVER_PID" || true
+}
+
+# True when PID has ended within SECONDS: gone, or a zombie that its new
+# parent has yet to reap.
+process_ends_within() {
+  local pid=$1 deadline
+  deadline=$(($(date +%s%N) + $2 * 1000000000))
+  while [ -e "/proc/$pid" ] && [ "$(sed 's/^.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)" != Z ]; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
 }
 
 watch_stop() {
@@ -193,15 +205,38 @@ row_saver_already_running() {
   watch_stop
 }
 
-row_sigterm_while_its_saver_runs() {
+row_signals_while_its_saver_runs() {
+  local signal child
+  for signal in TERM INT HUP; do
+    watch_start --timeout 2
+    watch_expect_saver $((2 + SHOW_SLACK))
+    child=$(watch_child)
+    kill -"$signal" "$E2E_SAVER_PID"
+    e2e_expect_exit 0 5
+    process_ends_within "$child" 1 || e2e_fail "SIG$signal: the saver $child outlived its watcher"
+    e2e_wait_no_window 5 || e2e_fail "SIG$signal: a saver window stays"
+  done
+}
+
+# SimulateUserActivity every second counts as input; GetActiveTime tells
+# the seconds of the saver that runs.
+row_simulated_activity() {
   watch_start --timeout 2
+  watch_wait_service
+  local i
+  for i in 1 2 3 4 5 6; do
+    gdbus call --session -d org.freedesktop.ScreenSaver -o /ScreenSaver \
+      -m org.freedesktop.ScreenSaver.SimulateUserActivity >/dev/null || e2e_fail "SimulateUserActivity failed"
+    sleep 1
+    [ -z "$(e2e_saver_windows)" ] || e2e_fail "a saver started after $i s of SimulateUserActivity every second"
+  done
   watch_expect_saver $((2 + SHOW_SLACK))
-  local child
-  child=$(watch_child)
-  kill -TERM "$E2E_SAVER_PID"
-  e2e_expect_exit 0 5
-  ! harness_running "$child" || e2e_fail "the saver $child outlived its watcher"
-  e2e_wait_no_window 5 || e2e_fail "a saver window stays after SIGTERM"
+  sleep 2
+  local seconds
+  seconds=$(gdbus call --session -d org.freedesktop.ScreenSaver -o /org/freedesktop/ScreenSaver \
+    -m org.freedesktop.ScreenSaver.GetActiveTime | sed -n 's/^(uint32 \([0-9]*\),)$/\1/p')
+  [ -n "$seconds" ] && [ "$seconds" -ge 1 ] && [ "$seconds" -le 4 ] || e2e_fail "GetActiveTime says $seconds s after about 2 s"
+  watch_stop
 }
 
 row_second_watcher() {
@@ -252,13 +287,24 @@ leave_own_display() {
 
 # Last: on an X server of its own, which it kills.
 row_display_gone() {
-  own_display
-  watch_start --timeout 600
-  sleep 1
-  kill -KILL "$XSESSION_XVFB_PID"
-  e2e_wait_exit 5 || e2e_fail "the watcher still runs 5 s after its X server was killed"
-  [ "$E2E_SAVER_STATUS" = 1 ] || e2e_fail "the watcher ended with status $E2E_SAVER_STATUS, not 1"
-  leave_own_display
+  local timeout child
+  # A long timeout: the watcher waiting; a short one: its saver showing.
+  for timeout in 600 2; do
+    own_display
+    watch_start --timeout "$timeout"
+    child=
+    if [ "$timeout" = 2 ]; then
+      watch_expect_saver $((2 + SHOW_SLACK))
+      child=$(watch_child)
+    else
+      sleep 1
+    fi
+    kill -KILL "$XSESSION_XVFB_PID"
+    e2e_wait_exit 5 || e2e_fail "timeout $timeout: the watcher still runs 5 s after its X server was killed"
+    [ "$E2E_SAVER_STATUS" = 1 ] || e2e_fail "timeout $timeout: the watcher ended with status $E2E_SAVER_STATUS, not 1"
+    [ -z "$child" ] || process_ends_within "$child" 3 || e2e_fail "the saver $child outlived its display"
+    leave_own_display
+  done
 }
 
 rows=(
@@ -269,7 +315,8 @@ rows=(
   inhibitor_leaves_the_bus
   paused_by_the_profile
   saver_already_running
-  sigterm_while_its_saver_runs
+  signals_while_its_saver_runs
+  simulated_activity
   second_watcher
   mit_screen_saver
   display_gone
