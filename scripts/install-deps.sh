@@ -9,7 +9,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb openbox xdotool x11-utils imagemagick strace
   libcairo2-dev libglib2.0-dev
-  libx11-dev libxext-dev libxfixes-dev libxtst-dev libxrandr-dev libxdamage-dev x11-xserver-utils
+  libx11-dev libxext-dev libxfixes-dev libxtst-dev libxrandr-dev libxdamage-dev libxss-dev x11-xserver-utils
   libgtk-3-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   dpkg-dev lintian desktop-file-utils libxml2-utils man-db

@@ -4,11 +4,12 @@
 # tables), the process entry but for the display's part and main(), the
 # program's settings options and the hosts' options on the command line,
 # what --help and --version print, whether the Wayland display is wanted,
-# the client image; input as Windows messages and the monitors, as small
+# the client image, the idle watcher (watch/watch.cmake); input as Windows messages and the monitors, as small
 # libraries of their own (input_messages.cmake, monitors.cmake).
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/input_messages.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/monitors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/watch/watch.cmake)
 orvalie_framework_sources(client_image clock_priority command_line_settings display_choice display_wait
   process_entry signals start_options tick_wait usage)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/usage.cpp TARGET_DIRECTORY framework PROPERTIES

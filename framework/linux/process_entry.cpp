@@ -36,6 +36,8 @@ int RunSaverProcess(int argc, char** argv, ReadArguments read, int (*entry)(int,
     std::fprintf(stderr, "%s: %s\n", ProgramName(), options.Error.c_str());
     return BadOptionStatus;
   }
+  // The watcher shows nothing itself: it starts savers as children.
+  if (options.Watch) return watch::RunWatcher(*options.Watch, backend::CurrentBackend().Name);
   for (const auto& [key, text] : options.Settings) posix::SetProfileOverride(key, text);
   RecordStartup(nullptr, Sw::ShowDefault, ProgramText(argv[0], options.ProgramWords));
   const int status = RunProgramEntry(entry, argc, argv);

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "framework/linux/watch/watcher.h"
 
 namespace fw::linux_saver {
 
@@ -20,6 +23,7 @@ struct StartArguments {
   std::string Error;                  // a misused option: status 2
   bool Help = false;                  // --help, -h: print the usage and end
   bool Version = false;               // --version: print the version and end
+  std::optional<watch::WatchRequest> Watch;  // --watch: the idle watcher, no window
 };
 
 using ReadArguments = StartArguments (*)(const std::vector<std::string>& arguments);

@@ -24,9 +24,23 @@ std::optional<unsigned long> ParseWindowId(const std::string& text) {
   return static_cast<unsigned long>(value);
 }
 
+std::optional<std::uint32_t> ParseTimeoutSeconds(const std::string& text) {
+  constexpr std::uint32_t Longest = 24 * 60 * 60;
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  std::uint32_t value = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  if (value == 0 || value > Longest) return std::nullopt;
+  return value;
+}
+
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow) {
   StartOptions options;
   CommandLineSettings settings;
+  std::optional<std::uint32_t> timeout;
+  bool verbose = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
     const std::string name = OptionName(word);
@@ -42,6 +56,26 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
     }
     if (name == "version") {
       options.Version = true;
+      continue;
+    }
+    if (name == "watch") {
+      if (!options.Watch) options.Watch.emplace();
+      continue;
+    }
+    if (name == "verbose") {
+      verbose = true;
+      continue;
+    }
+    if (name == "timeout") {
+      if (i + 1 >= arguments.size()) {
+        options.Error = word + " needs a value";
+        return options;
+      }
+      timeout = ParseTimeoutSeconds(arguments[++i]);
+      if (!timeout) {
+        options.Error = word + " takes a whole number of seconds from 1 to 86400, not " + arguments[i];
+        return options;
+      }
       continue;
     }
     const TCommandLineSetting* setting = CommandLineSettings::Find(name);
@@ -66,6 +100,12 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments, const c
     options.ProgramWords.push_back(word);
   }
   options.Settings = settings.Texts();
+  if (options.Watch) {
+    options.Watch->TimeoutSeconds = timeout;
+    options.Watch->Verbose = verbose;
+  } else if (timeout || verbose) {
+    options.Error = std::string(timeout ? "--timeout" : "--verbose") + " is an option of --watch";
+  }
   return options;
 }
 
@@ -73,6 +113,12 @@ const HostOptionsUsage HostUsage{
     "[--root | --window-id ID]",
     "  --root            draw into the window named by XSCREENSAVER_WINDOW,\n"
     "                    or on the root window when it is unset\n"
-    "  --window-id ID    draw into the window ID (decimal, or hex with 0x)\n"};
+    "  --window-id ID    draw into the window ID (decimal, or hex with 0x)\n",
+    "[--timeout SECONDS] [--verbose]",
+    "  --watch           start the saver whenever the user has been idle for\n"
+    "                    ScreenSaveTimeOut seconds ([windows] of the settings\n"
+    "                    file, default 600), until a signal ends it\n"
+    "  --timeout SECONDS the idle time for this run of --watch\n"
+    "  --verbose         with --watch: say on stderr what it chose and does\n"};
 
 }  // namespace fw::linux_saver

@@ -7,11 +7,15 @@
 //   the program's settings options (command_line_settings.h)
 //   --help, -h, --version    usage or version on standard output, and
 //                            nothing else (one dash or two)
+//   --watch [--timeout SECONDS] [--verbose]
+//                            the idle watcher (watch/watcher.h) in place
+//                            of the saver
 // The settings options and their values are taken out of the command
 // line. The host options stay in it, so that "--root -c" still runs the
 // saver (it is not "-c"), while "-c" alone opens the settings dialog.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,5 +46,8 @@ extern const HostOptionsUsage HostUsage;
 // A window id as hosts write it: decimal digits, or 0x and hex digits,
 // wholly, not 0, within 32 bits.
 std::optional<unsigned long> ParseWindowId(const std::string& text);
+
+// --timeout's value: whole seconds, 1 to a day.
+std::optional<std::uint32_t> ParseTimeoutSeconds(const std::string& text);
 
 }  // namespace fw::linux_saver

@@ -45,6 +45,7 @@ std::string UsageText(const HostOptionsUsage& host) {
     line += word;
   }
   text += " [WORD...]\n";
+  if (host.WatchSynopsis) text += "       " + name + " --watch " + host.WatchSynopsis + "\n";
   text += "       " + name + " -c | /c\n";
   text += "       " + name + " --help | -h | --version\n\n";
   text += SaverProgramFacts().Summary;
@@ -56,6 +57,7 @@ std::string UsageText(const HostOptionsUsage& host) {
     if (!byDefault.empty()) text += " (default " + byDefault + ")";
     text += "\n";
   }
+  if (host.WatchLines) text += host.WatchLines;
   text += OptionCell("--help, -h") + "print this text and end\n";
   text += OptionCell("--version") + "print the version and end\n\n";
   text += "The settings options hold for this run only. See " + name + "(6).\n";

@@ -12,4 +12,9 @@ namespace fw::x11 {
 // window is.
 void ClaimSaverPresenceOrLeave(unsigned long window);
 
+// Whether a full-screen saver shows on the display now: one of ours (the
+// selection has an owner) or XScreenSaver's (its status on the root
+// window says blanked or locked).
+bool SaverShows();
+
 }  // namespace fw::x11

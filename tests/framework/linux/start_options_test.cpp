@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,49 @@ TEST(StartOptionsTest, PlainDashCAloneIsNoWarning) {
   const auto options = ReadStartOptions({"-c"}, nullptr);
   EXPECT_TRUE(options.Warnings.empty());
   EXPECT_EQ(options.ProgramWords, Words{"-c"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartOptionsTest, WatchTakesItsTimeoutAndVerbose) {
+  struct Case {
+    Words Arguments;
+    bool Watch;
+    std::optional<std::uint32_t> Timeout;
+    bool Verbose;
+    const char* ErrorPart;  // empty: no error
+  };
+  const Case cases[] = {
+      {{"--watch"}, true, std::nullopt, false, ""},
+      {{"-watch", "--timeout", "2", "--verbose"}, true, 2, true, ""},
+      {{"--timeout", "86400", "--watch"}, true, 86400, false, ""},
+      {{"--verbose", "--watch"}, true, std::nullopt, true, ""},
+      {{"--watch", "--timeout", "0"}, false, std::nullopt, false, "--timeout"},
+      {{"--watch", "--timeout", "86401"}, false, std::nullopt, false, "86401"},
+      {{"--watch", "--timeout", "2s"}, false, std::nullopt, false, "2s"},
+      {{"--watch", "--timeout", "-2"}, false, std::nullopt, false, "-2"},
+      {{"--watch", "--timeout"}, false, std::nullopt, false, "needs a value"},
+      {{"--timeout", "5"}, false, std::nullopt, false, "--watch"},
+      {{"--verbose", "/s"}, false, std::nullopt, false, "--watch"},
+  };
+  for (const Case& c : cases) {
+    std::string trace;
+    for (const std::string& word : c.Arguments) trace += word + " ";
+    SCOPED_TRACE(trace);
+    const auto options = ReadStartOptions(c.Arguments, nullptr);
+    if (*c.ErrorPart) {
+      EXPECT_NE(options.Error.find(c.ErrorPart), std::string::npos) << options.Error;
+      continue;
+    }
+    EXPECT_EQ(options.Error, "");
+    ASSERT_EQ(options.Watch.has_value(), c.Watch);
+    EXPECT_EQ(options.Watch->TimeoutSeconds, c.Timeout);
+    EXPECT_EQ(options.Watch->Verbose, c.Verbose);
+    EXPECT_TRUE(options.Warnings.empty()) << options.Warnings.front();
+    EXPECT_TRUE(options.ProgramWords.empty()) << "the watcher's options are no words of the saver's";
+  }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # owners and modes; orvalie on the PATH is a relative link to the program
 # that runs it; its desktop entries (the MATE theme, the settings in the
 # application menus) name the program where the package puts it, and an
-# install by hand into another prefix names that one.
+# install by hand into another prefix names that one; the idle watcher's
+# autostart entry and user unit are there and off.
 set -euo pipefail
 # shellcheck source=../../harness/package.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/package.bash"
@@ -16,9 +17,9 @@ cmake --install "$ORVALIE_BUILD_DIR" --prefix "$prefix" >"$ORVALIE_ARTIFACTS/ins
   e2e_fail "cmake --install failed (see install.log)"
 
 # "mode path" of every folder and file, below the prefix, with " -> target"
-# after a link.
+# after a link. What the prefix /usr puts in /etc goes to PREFIX/etc.
 (cd "$prefix" && find . -printf '%M ./usr/%P' \( -type l -printf ' -> %l' , -true \) -printf '\n' |
-  sed 's|/$||' | sort -k2) >"$ORVALIE_ARTIFACTS/installed.txt"
+  sed 's|/$||; s| \./usr/etc| ./etc|' | sort -k2) >"$ORVALIE_ARTIFACTS/installed.txt"
 dpkg-deb --contents "$ORVALIE_DEB" >"$ORVALIE_ARTIFACTS/package-contents.txt"
 awk '{ $2 = $3 = $4 = $5 = ""; print }' "$ORVALIE_ARTIFACTS/package-contents.txt" |
   tr -s ' ' | sed 's|/$||' | grep -v ' \.$' | sort -k2 >"$ORVALIE_ARTIFACTS/packaged.txt"
@@ -44,6 +45,8 @@ for path in \
   ./usr/share/applications/orvalie-settings.desktop \
   ./usr/share/icons/hicolor/scalable/apps/orvalie.svg \
   ./usr/share/man/man6/orvalie.6.gz \
+  ./usr/lib/systemd/user/orvalie-watch.service \
+  ./etc/xdg/autostart/orvalie-watch.desktop \
   ./usr/share/doc/orvalie/copyright \
   ./usr/share/doc/orvalie/changelog.Debian.gz \
   "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/orvalie/orvalie-gtk-dialog.so"; do
@@ -92,3 +95,26 @@ check_entries "$PACKAGE_SCRATCH/root/usr" /usr/libexec/xscreensaver/orvalie /usr
 settings=$PACKAGE_SCRATCH/root/usr/share/applications/orvalie-settings.desktop
 grep -qx 'Name=Écran de veille Orvalie' "$settings" || e2e_fail "the settings entry is not named as the dialog is"
 grep -qx 'Icon=orvalie' "$settings" || e2e_fail "the settings entry does not show the package's icon"
+
+# The idle watcher: an autostart entry in /etc (PREFIX/etc by hand), a
+# conffile, hidden until the user enables it; a systemd user unit of the
+# graphical session, enabled by no link in the package.
+check_watcher() {
+  local autostart=$1 unit=$2 command=$3
+  desktop-file-validate "$autostart" || e2e_fail "desktop-file-validate refuses $autostart"
+  grep -qx "Exec=$command --watch" "$autostart" || e2e_fail "$autostart does not run $command --watch"
+  grep -qx "Hidden=true" "$autostart" || e2e_fail "$autostart is not hidden until enabled"
+  grep -qx "X-GNOME-Autostart-enabled=false" "$autostart" || e2e_fail "$autostart is enabled on GNOME"
+  grep -qx "ExecStart=$command --watch" "$unit" || e2e_fail "$unit does not run $command --watch"
+  grep -qx "PartOf=graphical-session.target" "$unit" || e2e_fail "$unit is not part of the graphical session"
+  grep -qx "After=graphical-session.target" "$unit" || e2e_fail "$unit does not start after the graphical session"
+}
+check_watcher "$prefix/etc/xdg/autostart/orvalie-watch.desktop" "$prefix/lib/systemd/user/orvalie-watch.service" \
+  "$prefix/bin/orvalie"
+check_watcher "$PACKAGE_SCRATCH/root/etc/xdg/autostart/orvalie-watch.desktop" \
+  "$PACKAGE_SCRATCH/root/usr/lib/systemd/user/orvalie-watch.service" /usr/bin/orvalie
+dpkg-deb --ctrl-tarfile "$ORVALIE_DEB" | tar -xO ./conffiles >"$ORVALIE_ARTIFACTS/conffiles" 2>/dev/null ||
+  e2e_fail "the package has no conffiles"
+grep -qx /etc/xdg/autostart/orvalie-watch.desktop "$ORVALIE_ARTIFACTS/conffiles" ||
+  e2e_fail "the autostart entry is no conffile: $(cat "$ORVALIE_ARTIFACTS/conffiles")"
+! grep -q 'wants/orvalie-watch' "$ORVALIE_ARTIFACTS/packaged.txt" || e2e_fail "the package enables the unit"
