@@ -123,7 +123,11 @@ kwin_input_start() {
   KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 input_start "$ORVALIE_KDE_FAKE_INPUT"
 }
 
+# Without the run's X display and home: applying a scale, kscreen also
+# sets Xft.dpi on whatever X display it finds, and keeps its settings in
+# the home folder; both would reach other tests.
 kwin_output() {
-  QT_QPA_PLATFORM=wayland KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor "output.$1" \
+  env -u DISPLAY HOME="$COMPOSITOR_DIR" XDG_CONFIG_HOME="$COMPOSITOR_DIR/config" \
+    QT_QPA_PLATFORM=wayland KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor "output.$1" \
     >>"$COMPOSITOR_DIR/kscreen.log" 2>&1
 }
