@@ -199,13 +199,21 @@ gnome_other_window() {
 
 # A saver started on two monitors (Meta-0 1024x768, the primary, and
 # Meta-1 800x600), untouched for seconds: leaves in several colours that
-# move on the primary only, black elsewhere, no cursor (or none after
-# CURSOR_SECONDS, where the compositor tells the saver of the pointer
-# late); SIGTERM ends it with 0.
-#   gnome_check_picture [CURSOR_SECONDS]
+# move on the primary only, black elsewhere, no cursor; SIGTERM ends it
+# with 0. With "late" (gnome-shell, which tells a window mapped under a
+# still pointer of that pointer when it will, seconds late or only at the
+# next move) the saver's protocol trace says when the pointer entered:
+# no cursor within 2 s of that, and a cursor is no fault before it.
+#   gnome_check_picture [late]
 gnome_check_picture() {
-  local cursor_tries=$((${1:-0} * 5))
-  gnome_saver_start || return 0
+  local late=${1:-} cursor_tries=0
+  if [ "$late" = late ]; then
+    export WAYLAND_DEBUG=1
+    gnome_saver_start || { unset WAYLAND_DEBUG; return 0; }
+    unset WAYLAND_DEBUG
+  else
+    gnome_saver_start || return 0
+  fi
   sleep 1
   gnome_shot "$work/primary-1.png" Meta-0
   gnome_shot "$work/other.png" Meta-1
@@ -225,7 +233,22 @@ gnome_check_picture() {
   # The screen cast draws the cursor in: where the pointer rests (black,
   # the leaves start near the centre) one colour means no cursor.
   local shot=$work/primary-1.png
-  until [ "$(colours_in "$shot" 30x30+195+195)" -eq 1 ]; do
+  if [ "$late" = late ]; then
+    local waited=0
+    until grep -q 'wl_pointer@[0-9]*\.enter' "$work/saver.err"; do
+      if [ $waited -ge 100 ]; then
+        echo "note: the shell told the saver nothing of the pointer in 20 s (the cursor shows until the next move)"
+        break
+      fi
+      sleep 0.2
+      waited=$((waited + 1))
+    done
+    grep -q 'wl_pointer@[0-9]*\.enter' "$work/saver.err" && cursor_tries=10
+    shot=$work/cursor.png
+    gnome_shot "$shot" Meta-0
+    [ "$cursor_tries" -gt 0 ] || shot=
+  fi
+  until [ -z "$shot" ] || [ "$(colours_in "$shot" 30x30+195+195)" -eq 1 ]; do
     if [ "$cursor_tries" -le 0 ]; then
       fail "a cursor over the saver"
       break

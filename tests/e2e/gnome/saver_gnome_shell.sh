@@ -37,7 +37,7 @@ sleep 1
 # The shell sends the pointer's enter to a window mapped under a still
 # pointer when it will, sometimes seconds late: the saver hides the
 # cursor then, not before.
-gnome_check_picture 5
+gnome_check_picture late
 
 gnome_input_rows <<'TABLE'
 a key|key 30 press;key 30 release|0
