@@ -247,6 +247,11 @@ void EndSurfacePaint(std::span<const TRect> clip) {
   drawing->EndDrawing(clip);
   Current->DrawsOnSurface = true;
   Current->Picture = nullptr;  // the window lets its picture go
+  // And the surface what it showed before the window had its size.
+  if (auto kept = Current->Owned.find(drawing); kept != Current->Owned.end()) {
+    cairo_surface_destroy(kept->second);
+    Current->Owned.erase(kept);
+  }
   wl_display_flush(Current->Link.Display());
 }
 
