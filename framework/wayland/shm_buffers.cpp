@@ -3,8 +3,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <pixman.h>
-
 #include <algorithm>
 #include <string>
 
@@ -41,13 +39,48 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Create(wl_shm* shm, TSize size, std::funct
   result->bytes_ = bytes;
   result->size_ = size;
   result->released_ = std::move(released);
-  result->Stale = {0, 0, size.cx, size.cy};
+  result->MarkStale({0, 0, size.cx, size.cy});
   static const wl_buffer_listener listener = {Release};
   wl_buffer_add_listener(result->buffer_, &listener, result.get());
   return result;
 }
 
+void ShmBuffer::MarkStale(const TRect& area) {
+  if (area.IsEmpty()) return;
+  pixman_region32_union_rect(&stale_, &stale_, area.left, area.top, static_cast<unsigned>(area.Width()),
+                             static_cast<unsigned>(area.Height()));
+}
+
+TRect ShmBuffer::StaleBox() const {
+  if (!pixman_region32_not_empty(&stale_)) return {};
+  const pixman_box32_t* box = pixman_region32_extents(&stale_);
+  return {box->x1, box->y1, box->x2, box->y2};
+}
+
+void ShmBuffer::ClearStale() { pixman_region32_clear(&stale_); }
+
+std::vector<TRect> ShmBuffer::StaleOutside(std::span<const TRect> drawn) const {
+  pixman_region32_t missing;
+  pixman_region32_init(&missing);
+  pixman_region32_copy(&missing, &stale_);
+  for (const TRect& part : drawn) {
+    pixman_region32_t region;
+    pixman_region32_init_rect(&region, part.left, part.top, static_cast<unsigned>(part.Width()),
+                              static_cast<unsigned>(part.Height()));
+    pixman_region32_subtract(&missing, &missing, &region);
+    pixman_region32_fini(&region);
+  }
+  int count = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(&missing, &count);
+  std::vector<TRect> rects;
+  rects.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) rects.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+  pixman_region32_fini(&missing);
+  return rects;
+}
+
 ShmBuffer::~ShmBuffer() {
+  pixman_region32_fini(&stale_);
   if (image_) cairo_surface_destroy(image_);
   if (buffer_) wl_buffer_destroy(buffer_);
   if (pixels_) munmap(pixels_, bytes_);
@@ -107,10 +140,10 @@ ShmBuffer* BufferPair::Free(TSize size) {
 ShmBuffer* BufferPair::Prepare(cairo_surface_t* picture, TSize size, const TRect& damage) {
   ShmBuffer* buffer = Free(size);
   if (!buffer) return nullptr;
-  buffer->CopyFrom(picture, Union(buffer->Stale, damage));
-  buffer->Stale = {};
+  buffer->CopyFrom(picture, Union(buffer->StaleBox(), damage));
+  buffer->ClearStale();
   for (auto& other : buffers_) {
-    if (other && other.get() != buffer) other->Stale = Union(other->Stale, damage);
+    if (other && other.get() != buffer) other->MarkStale(damage);
   }
   shownLast_ = buffer;
   return buffer;
@@ -119,24 +152,11 @@ ShmBuffer* BufferPair::Prepare(cairo_surface_t* picture, TSize size, const TRect
 ShmBuffer* BufferPair::ForDrawing(TSize size, std::span<const TRect> clip) {
   ShmBuffer* buffer = Free(size);
   if (!buffer) return nullptr;
-  if (!buffer->Stale.IsEmpty() && shownLast_ && shownLast_ != buffer) {
-    // What the paint draws anyway is not worth copying first.
-    pixman_region32_t missing;
-    pixman_region32_init_rect(&missing, buffer->Stale.left, buffer->Stale.top,
-                              static_cast<unsigned>(buffer->Stale.Width()), static_cast<unsigned>(buffer->Stale.Height()));
-    for (const TRect& part : clip) {
-      pixman_region32_t drawn;
-      pixman_region32_init_rect(&drawn, part.left, part.top, static_cast<unsigned>(part.Width()),
-                                static_cast<unsigned>(part.Height()));
-      pixman_region32_subtract(&missing, &missing, &drawn);
-      pixman_region32_fini(&drawn);
-    }
-    int count = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&missing, &count);
-    for (int i = 0; i < count; ++i) buffer->CopyFrom(*shownLast_, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
-    pixman_region32_fini(&missing);
+  // What the paint draws anyway is not worth copying first.
+  if (shownLast_ && shownLast_ != buffer) {
+    for (const TRect& missing : buffer->StaleOutside(clip)) buffer->CopyFrom(*shownLast_, missing);
   }
-  buffer->Stale = {};
+  buffer->ClearStale();
   return buffer;
 }
 
@@ -147,7 +167,7 @@ void BufferPair::Shown(const ShmBuffer& buffer, std::span<const TRect> clip) {
       shownLast_ = other.get();
       continue;
     }
-    for (const TRect& part : clip) other->Stale = Union(other->Stale, part);
+    for (const TRect& part : clip) other->MarkStale(part);
   }
 }
 

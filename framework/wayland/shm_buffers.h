@@ -7,12 +7,14 @@
 #pragma once
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "framework/types.h"
 
@@ -43,12 +45,19 @@ class ShmBuffer {
   // Copies area of another buffer of the same size.
   void CopyFrom(const ShmBuffer& other, const TRect& area);
 
-  TRect Stale;  // what this buffer misses of the picture
+  // What this buffer misses of the picture shown: a region, so that a
+  // paint's bands since it was last attached are copied, not their box.
+  void MarkStale(const TRect& area);
+  TRect StaleBox() const;
+  void ClearStale();
+  // The stale rectangles outside the given ones.
+  std::vector<TRect> StaleOutside(std::span<const TRect> drawn) const;
 
  private:
-  ShmBuffer() = default;
+  ShmBuffer() { pixman_region32_init(&stale_); }
   static void Release(void* data, wl_buffer* buffer);
 
+  pixman_region32_t stale_;
   wl_buffer* buffer_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
   cairo_surface_t* image_ = nullptr;  // pixels_ as cairo draws into them
