@@ -1,15 +1,8 @@
 // A pointer and a keyboard on mutter (and gnome-shell), through its
-// remote desktop session on the session bus, driven by lines on standard
-// input as tests/support/wayland/virtual_input does on sway; each command
-// is answered with "ok" once mutter has taken it (or "error ..."):
-//   move X Y WIDTH HEIGHT   the pointer to X,Y of the layout (the size is
-//                           not needed: mutter places it on the monitor
-//                           there, through a screen cast of each monitor
-//                           linked to the session, as absolute motion asks)
-//   button NAME press|release    NAME: left middle right side extra
-//   wheel STEPS             positive scrolls down
-//   key CODE press|release  an evdev key code (30 is A, 56 left Alt)
-//   sync                    only the answer
+// remote desktop session on the session bus, driven by the tests' input
+// lines (tests/support/input_lines.h). A move's layout size is not needed:
+// mutter places the pointer on the monitor there, through a screen cast
+// of each monitor linked to the session, as absolute motion asks.
 // The session, and its devices, live as long as this program. Mutter
 // makes the devices at their first event: one Shift and one motion are
 // sent before "ready".
@@ -18,13 +11,12 @@
 
 #include <chrono>
 #include <iostream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "mutter_bus.h"
+#include "tests/support/input_lines.h"
 
 namespace {
 
@@ -34,10 +26,7 @@ constexpr const char* SessionInterface = "org.gnome.Mutter.RemoteDesktop.Session
 constexpr const char* CastService = "org.gnome.Mutter.ScreenCast";
 // Mutter hands the events to its input thread after it answers: the
 // time they take to reach the clients.
-constexpr auto Settle = std::chrono::milliseconds(50);
-
-const std::map<std::string, std::int32_t> ButtonCodes = {
-    {"left", BTN_LEFT}, {"middle", BTN_MIDDLE}, {"right", BTN_RIGHT}, {"side", BTN_SIDE}, {"extra", BTN_EXTRA}};
+constexpr auto SettleTime = std::chrono::milliseconds(50);
 
 // The monitors' connectors, from the display configuration.
 std::vector<std::string> Connectors(GDBusConnection* bus) {
@@ -79,7 +68,7 @@ bool ReadPlace(GDBusConnection* bus, Stream& stream) {
   return placed;
 }
 
-class Session {
+class Session final : public input_lines::Seat {
  public:
   Session(GDBusConnection* bus, std::string path) : bus_(bus), path_(std::move(path)) {}
 
@@ -115,8 +104,20 @@ class Session {
     g_variant_unref(reply);
     return true;
   }
-  bool Key(std::uint32_t code, bool press) {
+  bool Key(std::uint32_t code, bool press) override {
     return Notify("NotifyKeyboardKeycode", g_variant_new("(ub)", code, press));
+  }
+  bool Move(int x, int y, int, int) override { return MoveTo(x, y); }
+  bool Button(std::uint32_t code, bool press) override {
+    return Notify("NotifyPointerButton", g_variant_new("(ib)", static_cast<std::int32_t>(code), press));
+  }
+  bool Wheel(int steps) override {
+    return Notify("NotifyPointerAxisDiscrete", g_variant_new("(ui)", 0u, steps));  // vertical
+  }
+  // Mutter hands the events to its input thread after it answers.
+  bool Settle() override {
+    std::this_thread::sleep_for(SettleTime);
+    return true;
   }
   bool MoveBy(double dx, double dy) { return Notify("NotifyPointerMotionRelative", g_variant_new("(dd)", dx, dy)); }
   // Monitors move while the tests run: their places are read anew.
@@ -150,40 +151,8 @@ int main() {
       !session.Key(KEY_LEFTSHIFT, false) || !session.MoveBy(1, 1)) {
     return 1;
   }
-  std::this_thread::sleep_for(Settle);
-  std::cout << "ready" << std::endl;
-
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    std::istringstream words(line);
-    std::string command;
-    words >> command;
-    bool done = true;
-    if (command == "move") {
-      int x = 0, y = 0;
-      words >> x >> y;
-      done = session.MoveTo(x, y);
-    } else if (command == "button") {
-      std::string name, state;
-      words >> name >> state;
-      const auto code = ButtonCodes.find(name);
-      done = code != ButtonCodes.end() &&
-             session.Notify("NotifyPointerButton", g_variant_new("(ib)", code->second, state == "press"));
-    } else if (command == "wheel") {
-      int steps = 0;
-      words >> steps;
-      done = session.Notify("NotifyPointerAxisDiscrete", g_variant_new("(ui)", 0u, steps));  // vertical
-    } else if (command == "key") {
-      std::uint32_t code = 0;
-      std::string state;
-      words >> code >> state;
-      done = session.Key(code, state == "press");
-    } else if (command != "sync") {
-      done = false;
-    }
-    std::this_thread::sleep_for(Settle);
-    std::cout << (done ? "ok" : "error " + line) << std::endl;
-  }
+  session.Settle();
+  const int status = input_lines::Serve(session);
   session.Notify("Stop", nullptr);
-  return 0;
+  return status;
 }

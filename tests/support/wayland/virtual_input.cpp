@@ -1,12 +1,6 @@
 // A virtual pointer and a virtual keyboard on a wlroots compositor, driven
-// by lines on standard input; each command is answered with "ok" once the
-// compositor has handled it (or "error ..." on one line):
-//   move X Y WIDTH HEIGHT   the pointer to X,Y of a WIDTH x HEIGHT layout
-//   button NAME press|release    NAME: left middle right side extra
-//   wheel STEPS             positive scrolls down
-//   key CODE press|release  an evdev key code (30 is A, 56 left Alt)
-//   sync                    only the answer
-// The keyboard has the default (us) keymap.
+// by the tests' input lines (tests/support/input_lines.h). The keyboard has
+// the default (us) keymap.
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -16,10 +10,8 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
-#include <map>
-#include <sstream>
-#include <string>
 
+#include "tests/support/input_lines.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
@@ -75,8 +67,50 @@ bool GiveKeymap(zwp_virtual_keyboard_v1* keyboard) {
   return given;
 }
 
-const std::map<std::string, std::uint32_t> ButtonCodes = {
-    {"left", BTN_LEFT}, {"middle", BTN_MIDDLE}, {"right", BTN_RIGHT}, {"side", BTN_SIDE}, {"extra", BTN_EXTRA}};
+class VirtualSeat final : public input_lines::Seat {
+ public:
+  VirtualSeat(wl_display* display, zwlr_virtual_pointer_v1* pointer, zwp_virtual_keyboard_v1* keyboard)
+      : display_(display), pointer_(pointer), keyboard_(keyboard) {}
+
+  bool Move(int x, int y, int width, int height) override {
+    zwlr_virtual_pointer_v1_motion_absolute(pointer_, Now(), static_cast<std::uint32_t>(x),
+                                            static_cast<std::uint32_t>(y), static_cast<std::uint32_t>(width),
+                                            static_cast<std::uint32_t>(height));
+    zwlr_virtual_pointer_v1_frame(pointer_);
+    return true;
+  }
+  bool Button(std::uint32_t code, bool press) override {
+    zwlr_virtual_pointer_v1_button(pointer_, Now(), code,
+                                   press ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    zwlr_virtual_pointer_v1_frame(pointer_);
+    return true;
+  }
+  bool Wheel(int steps) override {
+    zwlr_virtual_pointer_v1_axis_source(pointer_, WL_POINTER_AXIS_SOURCE_WHEEL);
+    zwlr_virtual_pointer_v1_axis_discrete(pointer_, Now(), WL_POINTER_AXIS_VERTICAL_SCROLL,
+                                          wl_fixed_from_int(10 * steps), steps);
+    zwlr_virtual_pointer_v1_frame(pointer_);
+    return true;
+  }
+  bool Key(std::uint32_t code, bool press) override {
+    zwp_virtual_keyboard_v1_key(keyboard_, Now(), code,
+                                press ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+    if (KeyState) {
+      xkb_state_update_key(KeyState, code + 8, press ? XKB_KEY_DOWN : XKB_KEY_UP);
+      zwp_virtual_keyboard_v1_modifiers(keyboard_, xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_DEPRESSED),
+                                        xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_LATCHED),
+                                        xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_LOCKED),
+                                        xkb_state_serialize_layout(KeyState, XKB_STATE_LAYOUT_EFFECTIVE));
+    }
+    return true;
+  }
+  bool Settle() override { return wl_display_roundtrip(display_) >= 0; }
+
+ private:
+  wl_display* display_;
+  zwlr_virtual_pointer_v1* pointer_;
+  zwp_virtual_keyboard_v1* keyboard_;
+};
 
 }  // namespace
 
@@ -101,63 +135,11 @@ int main() {
     return 1;
   }
   wl_display_roundtrip(display);
-  std::cout << "ready" << std::endl;
-
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    std::istringstream words(line);
-    std::string command;
-    words >> command;
-    bool understood = true;
-    if (command == "move") {
-      std::uint32_t x = 0, y = 0, width = 0, height = 0;
-      words >> x >> y >> width >> height;
-      zwlr_virtual_pointer_v1_motion_absolute(pointer, Now(), x, y, width, height);
-      zwlr_virtual_pointer_v1_frame(pointer);
-    } else if (command == "button") {
-      std::string name, state;
-      words >> name >> state;
-      const auto code = ButtonCodes.find(name);
-      understood = code != ButtonCodes.end();
-      if (understood) {
-        zwlr_virtual_pointer_v1_button(pointer, Now(), code->second,
-                                       state == "press" ? WL_POINTER_BUTTON_STATE_PRESSED
-                                                        : WL_POINTER_BUTTON_STATE_RELEASED);
-        zwlr_virtual_pointer_v1_frame(pointer);
-      }
-    } else if (command == "wheel") {
-      int steps = 0;
-      words >> steps;
-      zwlr_virtual_pointer_v1_axis_source(pointer, WL_POINTER_AXIS_SOURCE_WHEEL);
-      zwlr_virtual_pointer_v1_axis_discrete(pointer, Now(), WL_POINTER_AXIS_VERTICAL_SCROLL,
-                                            wl_fixed_from_int(10 * steps), steps);
-      zwlr_virtual_pointer_v1_frame(pointer);
-    } else if (command == "key") {
-      std::uint32_t code = 0;
-      std::string state;
-      words >> code >> state;
-      const bool press = state == "press";
-      zwp_virtual_keyboard_v1_key(keyboard, Now(), code,
-                                  press ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
-      if (KeyState) {
-        xkb_state_update_key(KeyState, code + 8, press ? XKB_KEY_DOWN : XKB_KEY_UP);
-        zwp_virtual_keyboard_v1_modifiers(keyboard, xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_DEPRESSED),
-                                          xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_LATCHED),
-                                          xkb_state_serialize_mods(KeyState, XKB_STATE_MODS_LOCKED),
-                                          xkb_state_serialize_layout(KeyState, XKB_STATE_LAYOUT_EFFECTIVE));
-      }
-    } else if (command != "sync") {
-      understood = false;
-    }
-    if (wl_display_roundtrip(display) < 0) {
-      std::cout << "error the compositor went" << std::endl;
-      return 1;
-    }
-    std::cout << (understood ? "ok" : "error " + line) << std::endl;
-  }
+  VirtualSeat seat(display, pointer, keyboard);
+  const int status = input_lines::Serve(seat);
   zwp_virtual_keyboard_v1_destroy(keyboard);
   zwlr_virtual_pointer_v1_destroy(pointer);
   wl_display_roundtrip(display);
   wl_display_disconnect(display);
-  return 0;
+  return status;
 }
