@@ -119,7 +119,7 @@ package_expect_leaves() {
 
 # Prints the clock, in nanoseconds, SECONDS (a decimal) from now.
 package_deadline() {
-  echo $(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000000000 }')))
+  echo $(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%.0f", s * 1000000000 }')))
 }
 
 # Waits up to SECONDS for FILE to hold something; fails with MESSAGE if it

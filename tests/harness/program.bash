@@ -35,7 +35,7 @@ harness_running() {
 # Returns 1, HARNESS_STATUS empty, while it still runs then.
 harness_wait_status() {
   local pid=$1 deadline
-  deadline=$(($(date +%s%N) + $(awk -v s="$2" 'BEGIN { printf "%d", s * 1000000000 }')))
+  deadline=$(($(date +%s%N) + $(awk -v s="$2" 'BEGIN { printf "%.0f", s * 1000000000 }')))
   HARNESS_STATUS=
   while harness_running "$pid"; do
     [ "$(date +%s%N)" -lt "$deadline" ] || return 1
