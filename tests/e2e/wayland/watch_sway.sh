@@ -12,6 +12,8 @@
 set -euo pipefail
 # shellcheck source=../../harness/compositor.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
+# shellcheck source=../../harness/watch.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../harness/watch.bash"
 test_begin sway
 command -v dbus-daemon >/dev/null || { echo "no dbus-daemon"; exit 77; }
 [ -x "${ORVALIE_IDLE_INHIBIT_CLIENT:-}" ] || { echo "ORVALIE_IDLE_INHIBIT_CLIENT is not set"; exit 1; }
@@ -31,71 +33,10 @@ watch_cleanup() {
 }
 trap watch_cleanup EXIT
 
-# The saver's surface within this many seconds after the timeout.
-SHOW_SLACK=4
-
-watch_child() { [ -n "$probe_pid" ] && pgrep -P "$probe_pid" || true; }
-
+POINTER_HOME="10 10 1024 768"
 # The output covered: the bar's red gone under the saver's black.
 covered() {
   output_shot HEADLESS-1 "$work/shot.png" && [ "$(pixel "$work/shot.png" 500 5)" = "0,0,0" ]
-}
-
-watch_start() {
-  input_say move 10 10 1024 768
-  probe_start "$ORVALIE_BIN" watch --watch --verbose "$@"
-}
-
-watch_stop() {
-  probe_end TERM
-  [ "$probe_status" = 0 ] || fail "the watcher ended with $probe_status at SIGTERM"
-}
-
-expect_saver() {
-  local deadline=$(($(date +%s) + $1))
-  until [ -n "$(watch_child)" ] && covered; do
-    [ "$(date +%s)" -lt "$deadline" ] || { fail "$2: no saver from the watcher within $1 s"; return 1; }
-    sleep 0.2
-  done
-}
-
-expect_no_saver_for() {
-  local deadline=$(($(date +%s) + $1))
-  while [ "$(date +%s)" -lt "$deadline" ]; do
-    [ -z "$(watch_child)" ] || { fail "$2: the watcher started a saver"; return 1; }
-    kill -0 "$probe_pid" 2>/dev/null || { fail "$2: the watcher ended"; return 1; }
-    sleep 0.2
-  done
-}
-
-expect_saver_gone() {
-  local tries
-  for tries in $(seq 30); do
-    [ -n "$(watch_child)" ] || covered || return 0
-    sleep 0.1
-  done
-  fail "$1: the saver stays"
-}
-
-# A holder (PROGRAM) as a coprocess: its first line said, then "release"
-# and "leave" on its input.
-holder_start() {
-  coproc HOLDER { "$1" 2>>"$work/holder.err"; }
-  HOLDER_PID=$HOLDER_PID
-  local said
-  read -r -t 5 said <&"${HOLDER[0]}" || { fail "the holder $1 said nothing: $(cat "$work/holder.err")"; return 1; }
-}
-
-holder_say() {
-  local said
-  echo "$1" >&"${HOLDER[1]}"
-  [ "$1" = leave ] || read -r -t 5 said <&"${HOLDER[0]}" || fail "the holder did not answer $1"
-}
-
-holder_end() {
-  holder_say leave
-  wait "$HOLDER_PID" 2>/dev/null || true
-  HOLDER_PID=
 }
 
 row_idle_starts_and_restarts() {
@@ -139,13 +80,7 @@ row_screensaver_inhibit() {
     return 0
   fi
   watch_start --timeout 2
-  local tries=0
-  until gdbus call --session -d org.freedesktop.ScreenSaver -o /org/freedesktop/ScreenSaver \
-    -m org.freedesktop.ScreenSaver.GetActive >/dev/null 2>&1; do
-    [ $tries -lt 50 ] || { fail "the watcher did not take org.freedesktop.ScreenSaver"; return 0; }
-    sleep 0.1
-    tries=$((tries + 1))
-  done
+  watch_wait_service || return 0
   holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
   expect_no_saver_for 5 "org.freedesktop.ScreenSaver.Inhibit held"
   holder_say release
@@ -199,6 +134,8 @@ rows=(
 for row in "${rows[@]}"; do
   before=$failures
   "row_$row"
+  # A row that failed half-way leaves its watcher: the next needs the lock.
+  [ -z "$probe_pid" ] || probe_end TERM
   echo "row $row: $([ "$failures" = "$before" ] && echo passed || echo FAILED) (watcher said: $(tr '\n' '|' <"$work/watch.err" 2>/dev/null))"
 done
 test_end watch
