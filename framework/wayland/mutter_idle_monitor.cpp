@@ -9,7 +9,6 @@
 // is the compositor gone: the watcher ends with status 1.
 #include <fcntl.h>
 #include <gio/gio.h>
-#include <glib-unix.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -90,8 +89,7 @@ bool Open(std::string& missing) {
     return false;
   }
   g_variant_unref(idle);
-  if (!g_unix_open_pipe(Pipe, O_CLOEXEC, nullptr) || !g_unix_set_fd_nonblocking(Pipe[0], TRUE, nullptr) ||
-      !g_unix_set_fd_nonblocking(Pipe[1], TRUE, nullptr)) {
+  if (pipe2(Pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
     missing = "no pipe for the idle monitor's signals";
     return false;
   }
