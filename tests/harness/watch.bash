@@ -12,7 +12,7 @@
 #   expect_saver SECONDS WHY  the watcher's saver shows within SECONDS
 #   expect_no_saver_for SECONDS WHY
 #   expect_saver_gone WHY     the watcher's saver ended within 3 s
-#   holder_start PROGRAM      its first line read; holder_say release|leave; holder_end
+#   holder_start PROGRAM [ARG...]  its first line read; holder_say release|leave; holder_end
 
 # The saver's surface within this many seconds after the timeout.
 SHOW_SLACK=4
@@ -59,7 +59,7 @@ expect_saver_gone() {
 # A holder (PROGRAM) as a coprocess: its first line said, then "release"
 # and "leave" on its input.
 holder_start() {
-  coproc HOLDER { "$1" 2>>"$work/holder.err"; }
+  coproc HOLDER { "$@" 2>>"$work/holder.err"; }
   HOLDER_PID=$HOLDER_PID
   local said
   read -r -t 5 said <&"${HOLDER[0]}" || { fail "the holder $1 said nothing: $(cat "$work/holder.err")"; return 1; }

@@ -23,7 +23,7 @@ struct DesktopHold {
 const DesktopHold Holds[] = {
     {"GNOME's session manager", "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
      "IsInhibited", GnomeIdleFlag, "InhibitorRemoved"},
-    {"Plasma's power management", "org.kde.Solid.PowerManagement", "/org/kde/Solid/PowerManagement/PolicyAgent",
+    {"Plasma's power management", "org.kde.Solid.PowerManagement.PolicyAgent", "/org/kde/Solid/PowerManagement/PolicyAgent",
      "org.kde.Solid.PowerManagement.PolicyAgent", "HasInhibition", PlasmaScreenSettings, "InhibitionsChanged"},
 };
 

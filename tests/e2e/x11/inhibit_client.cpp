@@ -31,7 +31,7 @@ const Holder Holders[] = {
     {"session-manager", "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager", "Inhibit",
      "Uninhibit",
      [] { return g_variant_new("(susu)", "inhibit_client", 0u, "a test holds the saver off", 8u); }},
-    {"plasma", "org.kde.Solid.PowerManagement", "/org/kde/Solid/PowerManagement/PolicyAgent",
+    {"plasma", "org.kde.Solid.PowerManagement.PolicyAgent", "/org/kde/Solid/PowerManagement/PolicyAgent",
      "org.kde.Solid.PowerManagement.PolicyAgent", "AddInhibition", "ReleaseInhibition",
      [] { return g_variant_new("(uss)", 4u, "inhibit_client", "a test holds the saver off"); }},
 };
