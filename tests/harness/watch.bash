@@ -41,7 +41,7 @@ expect_saver() {
 expect_no_saver_for() {
   local deadline=$(($(date +%s) + $1))
   while [ "$(date +%s)" -lt "$deadline" ]; do
-    [ -z "$(watch_child)" ] || { fail "$2: the watcher started a saver"; return 1; }
+    [ -z "$(watch_child)" ] || { fail "$2: the watcher started a saver (it said: $(tr '\n' '|' <"$work/watch.err"))"; return 1; }
     kill -0 "$probe_pid" 2>/dev/null || { fail "$2: the watcher ended"; return 1; }
     sleep 0.2
   done

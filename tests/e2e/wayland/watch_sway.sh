@@ -5,7 +5,9 @@
 # the timeout, ended by a key and started again; input every second holds
 # it off; a window holding a zwp_idle_inhibitor_v1 holds it off until the
 # inhibitor goes; org.freedesktop.ScreenSaver.Inhibit holds it off; a
-# saver already running is left alone; sway killed ends the watcher with 1.
+# saver already running is left alone; the profile's timeout shortened
+# while it waits takes hold at once, and ScreenSaveActive=0 pauses it;
+# sway killed ends the watcher with 1.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT, ORVALIE_IDLE_INHIBIT_CLIENT,
 #   ORVALIE_INHIBIT_CLIENT (org.freedesktop.ScreenSaver.Inhibit; the row
 #   is skipped without it)
@@ -108,6 +110,28 @@ row_saver_already_running() {
   watch_stop
 }
 
+# The profile's [windows] section made of the lines given, as a settings
+# program saves it: a new file renamed over the old one.
+profile() {
+  { echo "[windows]"; printf '%s\n' "$@"; } >"$XDG_CONFIG_HOME/orvalie/win.ini.new"
+  mv "$XDG_CONFIG_HOME/orvalie/win.ini.new" "$XDG_CONFIG_HOME/orvalie/win.ini"
+}
+
+row_profile_changes() {
+  mkdir -p "$XDG_CONFIG_HOME/orvalie"
+  profile ScreenSaveTimeOut=600
+  watch_start
+  sleep 1
+  profile ScreenSaveTimeOut=2
+  expect_saver $((2 + SHOW_SLACK)) "the timeout shortened to 2 s" || return 0
+  profile ScreenSaveTimeOut=2 ScreenSaveActive=0
+  input_say move 300 300 1024 768
+  expect_saver_gone "a move"
+  expect_no_saver_for 5 "ScreenSaveActive=0"
+  watch_stop
+  rm -f "$XDG_CONFIG_HOME/orvalie/win.ini"
+}
+
 # Last: sway killed, once while the watcher waits and once while its saver shows.
 row_compositor_killed() {
   watch_start --timeout 2
@@ -129,6 +153,7 @@ rows=(
   idle_inhibitor
   screensaver_inhibit
   saver_already_running
+  profile_changes
   compositor_killed
 )
 for row in "${rows[@]}"; do
