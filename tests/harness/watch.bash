@@ -12,10 +12,34 @@
 #   expect_saver SECONDS WHY  the watcher's saver shows within SECONDS
 #   expect_no_saver_for SECONDS WHY
 #   expect_saver_gone WHY     the watcher's saver ended within 3 s
+#   key_ends_saver WHY        a key (A) every half second until the saver
+#                             ends, for at most 3 s: where covered cannot
+#                             look, the saver may show a moment after it runs
 #   holder_start PROGRAM [ARG...]  its first line read; holder_say release|leave; holder_end
+#   run_rows ROW...           row_ROW each, a line each: passed, FAILED, or
+#                             skipped with the reason a row gave to row_skip
 
 # The saver's surface within this many seconds after the timeout.
 SHOW_SLACK=4
+HOLDER_PID=
+ROW_SKIPPED=
+
+row_skip() { ROW_SKIPPED=$1; }
+
+run_rows() {
+  local row before
+  for row in "$@"; do
+    before=$failures ROW_SKIPPED=
+    "row_$row"
+    # A row that failed half-way leaves its watcher: the next needs the lock.
+    [ -z "$probe_pid" ] || probe_end TERM
+    if [ -n "$ROW_SKIPPED" ]; then
+      echo "row $row: skipped ($ROW_SKIPPED)"
+    else
+      echo "row $row: $([ "$failures" = "$before" ] && echo passed || echo FAILED) (watcher said: $(tr '\n' '|' <"$work/watch.err" 2>/dev/null))"
+    fi
+  done
+}
 
 watch_child() { [ -n "$probe_pid" ] && pgrep -P "$probe_pid" || true; }
 
@@ -75,6 +99,17 @@ holder_end() {
   holder_say leave
   wait "$HOLDER_PID" 2>/dev/null || true
   HOLDER_PID=
+}
+
+key_ends_saver() {
+  local tries
+  for tries in 1 2 3 4 5 6; do
+    input_say key 30 press
+    input_say key 30 release
+    sleep 0.5
+    [ -n "$(watch_child)" ] || return 0
+  done
+  fail "$1: the saver stays"
 }
 
 watch_wait_service() {

@@ -9,8 +9,7 @@
 # with the idle flag, and org.freedesktop.ScreenSaver.Inhibit, which the
 # proxy turns into it, hold it off until released; those rows are skipped,
 # with the reason, where no session can be made.
-#   ORVALIE_BIN, ORVALIE_REMOTE_INPUT, ORVALIE_INHIBIT_CLIENT (the
-#   inhibitor rows are skipped without it)
+#   ORVALIE_BIN, ORVALIE_REMOTE_INPUT, ORVALIE_INHIBIT_CLIENT
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=../../harness/compositor.bash
@@ -20,6 +19,7 @@ source "$here/../../harness/gnome.bash"
 # shellcheck source=../../harness/watch.bash
 source "$here/../../harness/watch.bash"
 gnome_test_begin mutter
+[ -x "${ORVALIE_INHIBIT_CLIENT:-}" ] || { echo "ORVALIE_INHIBIT_CLIENT is not set"; exit 1; }
 mutter_start 1024x768 || { echo "mutter does not start here"; exit 77; }
 gnome_input_start
 trap '[ -z "$HOLDER_PID" ] || kill "$HOLDER_PID" 2>/dev/null; [ -z "$probe_pid" ] || pkill -TERM -P "$probe_pid"; gnome_stop; test_cleanup' EXIT
@@ -33,19 +33,13 @@ row_idle_starts_and_restarts() {
   watch_start --timeout 2
   expect_saver $((2 + SHOW_SLACK)) "idle" || return 0
   grep -q "org.gnome.Mutter.IdleMonitor" "$work/watch.err" || fail "the watcher named another source: $(cat "$work/watch.err")"
-  input_say key 30 press
-  input_say key 30 release
-  expect_saver_gone "a key"
+  key_ends_saver "a key"
   kill -0 "$probe_pid" 2>/dev/null || fail "the watcher ended with its saver"
   expect_saver $((2 + SHOW_SLACK)) "idle again"
   watch_stop
 }
 
 row_screensaver_inhibit() {
-  if [ ! -x "${ORVALIE_INHIBIT_CLIENT:-}" ]; then
-    echo "row screensaver_inhibit skipped: no ORVALIE_INHIBIT_CLIENT in this build"
-    return 0
-  fi
   watch_start --timeout 2
   watch_wait_service || return 0
   holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
@@ -84,17 +78,6 @@ row_compositor_killed() {
   grep -q "display is gone" "$work/watch.err" || fail "the watcher said: $(cat "$work/watch.err")"
 }
 
-run_rows() {
-  local row before
-  for row in "$@"; do
-    before=$failures
-    "row_$row"
-    # A row that failed half-way leaves its watcher: the next needs the lock.
-    [ -z "$probe_pid" ] || probe_end TERM
-    echo "row $row: $([ "$failures" = "$before" ] && echo passed || echo FAILED) (watcher said: $(tr '\n' '|' <"$work/watch.err" 2>/dev/null))"
-  done
-}
-
 run_rows idle_starts_and_restarts screensaver_inhibit compositor_killed
 
 # mutter again, with the system bus gnome-session needs, and the session.
@@ -111,9 +94,7 @@ session_start() {
   gnome_wait_for_name org.freedesktop.ScreenSaver ||
     { echo "no gsd-screensaver-proxy in the session"; return 1; }
 }
-if [ ! -x "${ORVALIE_INHIBIT_CLIENT:-}" ]; then
-  echo "rows session_manager_inhibit, screensaver_inhibit_in_session skipped: no ORVALIE_INHIBIT_CLIENT in this build"
-elif [ ! -x /usr/libexec/gnome-session-binary ]; then
+if [ ! -x /usr/libexec/gnome-session-binary ]; then
   echo "rows session_manager_inhibit, screensaver_inhibit_in_session skipped: no gnome-session-binary"
 elif ! session_start; then
   echo "rows session_manager_inhibit, screensaver_inhibit_in_session skipped: no GNOME session could be made"

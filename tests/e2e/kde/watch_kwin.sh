@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # orvalie --watch on KWin headless (no Plasma), its idle source KWin's
-# ext_idle_notifier_v1: the saver after the timeout, ended by a key; a
+# ext_idle_notifier_v1: the saver after the timeout, ended by a key (and
+# so through org_kde_kwin_idle, which KWin offers too, taken by name); a
 # window holding a zwp_idle_inhibitor_v1 holds it off until the inhibitor
 # goes; org.freedesktop.ScreenSaver.Inhibit (the watcher owns the name,
 # as nobody does without Plasma) holds it off; an inhibition of Plasma's
@@ -9,8 +10,7 @@
 # notifier does not see) holds it off until released (skipped, with the
 # reason, where powerdevil cannot run); KWin killed ends the watcher with 1.
 #   ORVALIE_BIN, ORVALIE_KWIN_SHOT, ORVALIE_KDE_FAKE_INPUT,
-#   ORVALIE_IDLE_INHIBIT_CLIENT, ORVALIE_INHIBIT_CLIENT (its row is
-#   skipped without it)
+#   ORVALIE_IDLE_INHIBIT_CLIENT, ORVALIE_INHIBIT_CLIENT
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=../../harness/compositor.bash
@@ -20,7 +20,9 @@ source "$here/../../harness/kde.bash"
 # shellcheck source=../../harness/watch.bash
 source "$here/../../harness/watch.bash"
 kde_test_begin
-[ -x "${ORVALIE_IDLE_INHIBIT_CLIENT:-}" ] || { echo "ORVALIE_IDLE_INHIBIT_CLIENT is not set"; exit 1; }
+for client in "${ORVALIE_IDLE_INHIBIT_CLIENT:-}" "${ORVALIE_INHIBIT_CLIENT:-}"; do
+  [ -x "$client" ] || { echo "ORVALIE_IDLE_INHIBIT_CLIENT or ORVALIE_INHIBIT_CLIENT is not set"; exit 1; }
+done
 kwin_start --width 1024 --height 768
 kwin_input_start
 trap '[ -z "$HOLDER_PID" ] || kill "$HOLDER_PID" 2>/dev/null; [ -z "$POWERDEVIL_PID" ] || kill "$POWERDEVIL_PID" 2>/dev/null; [ -z "$probe_pid" ] || pkill -TERM -P "$probe_pid"; kwin_stop; test_cleanup' EXIT
@@ -35,10 +37,17 @@ row_idle_starts_and_restarts() {
   watch_start --timeout 2
   expect_saver $((2 + SHOW_SLACK)) "idle" || return 0
   grep -q "ext_idle_notifier_v1" "$work/watch.err" || fail "the watcher named another source: $(cat "$work/watch.err")"
-  input_say key 30 press
-  input_say key 30 release
-  expect_saver_gone "a key"
+  key_ends_saver "a key"
   kill -0 "$probe_pid" 2>/dev/null || fail "the watcher ended with its saver"
+  expect_saver $((2 + SHOW_SLACK)) "idle again"
+  watch_stop
+}
+
+row_kde_idle_by_name() {
+  ORVALIE_IDLE_SOURCE=kde-idle watch_start --timeout 2
+  expect_saver $((2 + SHOW_SLACK)) "idle" || return 0
+  grep -q "org_kde_kwin_idle" "$work/watch.err" || fail "the watcher named another source: $(cat "$work/watch.err")"
+  key_ends_saver "a key"
   expect_saver $((2 + SHOW_SLACK)) "idle again"
   watch_stop
 }
@@ -54,10 +63,6 @@ row_idle_inhibitor() {
 }
 
 row_screensaver_inhibit() {
-  if [ ! -x "${ORVALIE_INHIBIT_CLIENT:-}" ]; then
-    echo "row screensaver_inhibit skipped: no ORVALIE_INHIBIT_CLIENT in this build"
-    return 0
-  fi
   watch_start --timeout 2
   watch_wait_service || return 0
   holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
@@ -76,16 +81,13 @@ policy_agent() {
 }
 
 row_plasma_inhibition() {
-  if [ ! -x "${ORVALIE_INHIBIT_CLIENT:-}" ] || [ ! -x "$POWERDEVIL" ]; then
-    echo "row plasma_inhibition skipped: no inhibit client or no org_kde_powerdevil"
-    return 0
-  fi
+  [ -x "$POWERDEVIL" ] || { row_skip "no org_kde_powerdevil"; return 0; }
   QT_QPA_PLATFORM=wayland "$POWERDEVIL" >"$work/powerdevil.log" 2>&1 &
   POWERDEVIL_PID=$!
   local tries=0
   until policy_agent ListInhibitions >/dev/null; do
     if [ $tries -ge 50 ]; then
-      echo "row plasma_inhibition skipped: org_kde_powerdevil gives no policy agent here: $(tail -n 2 "$work/powerdevil.log")"
+      row_skip "org_kde_powerdevil gives no policy agent here: $(tail -n 2 "$work/powerdevil.log" | tr '\n' ' ')"
       return 0
     fi
     sleep 0.2
@@ -120,18 +122,5 @@ row_compositor_killed() {
   grep -q "display is gone" "$work/watch.err" || fail "the watcher said: $(cat "$work/watch.err")"
 }
 
-rows=(
-  idle_starts_and_restarts
-  idle_inhibitor
-  screensaver_inhibit
-  plasma_inhibition
-  compositor_killed
-)
-for row in "${rows[@]}"; do
-  before=$failures
-  "row_$row"
-  # A row that failed half-way leaves its watcher: the next needs the lock.
-  [ -z "$probe_pid" ] || probe_end TERM
-  echo "row $row: $([ "$failures" = "$before" ] && echo passed || echo FAILED) (watcher said: $(tr '\n' '|' <"$work/watch.err" 2>/dev/null))"
-done
+run_rows idle_starts_and_restarts kde_idle_by_name idle_inhibitor screensaver_inhibit plasma_inhibition compositor_killed
 test_end watch

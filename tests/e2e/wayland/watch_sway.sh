@@ -9,8 +9,7 @@
 # while it waits takes hold at once, and ScreenSaveActive=0 pauses it;
 # sway killed ends the watcher with 1.
 #   ORVALIE_BIN, ORVALIE_VIRTUAL_INPUT, ORVALIE_IDLE_INHIBIT_CLIENT,
-#   ORVALIE_INHIBIT_CLIENT (org.freedesktop.ScreenSaver.Inhibit; the row
-#   is skipped without it)
+#   ORVALIE_INHIBIT_CLIENT
 set -euo pipefail
 # shellcheck source=../../harness/compositor.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
@@ -18,7 +17,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../harness/compositor.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/../../harness/watch.bash"
 test_begin sway
 command -v dbus-daemon >/dev/null || { echo "no dbus-daemon"; exit 77; }
-[ -x "${ORVALIE_IDLE_INHIBIT_CLIENT:-}" ] || { echo "ORVALIE_IDLE_INHIBIT_CLIENT is not set"; exit 1; }
+for client in "${ORVALIE_IDLE_INHIBIT_CLIENT:-}" "${ORVALIE_INHIBIT_CLIENT:-}"; do
+  [ -x "$client" ] || { echo "ORVALIE_IDLE_INHIBIT_CLIENT or ORVALIE_INHIBIT_CLIENT is not set"; exit 1; }
+done
 
 sway_start 1 "output HEADLESS-1 resolution 1024x768 position 0 0" || { echo "sway cannot start here"; exit 77; }
 input_start
@@ -26,7 +27,6 @@ dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.addres
   { echo "could not start a session bus"; exit 1; }
 DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
-HOLDER_PID=
 watch_cleanup() {
   [ -z "$HOLDER_PID" ] || kill "$HOLDER_PID" 2>/dev/null || true
   [ -z "$probe_pid" ] || pkill -TERM -P "$probe_pid" 2>/dev/null || true
@@ -77,10 +77,6 @@ row_idle_inhibitor() {
 }
 
 row_screensaver_inhibit() {
-  if [ ! -x "${ORVALIE_INHIBIT_CLIENT:-}" ]; then
-    echo "row screensaver_inhibit skipped: no ORVALIE_INHIBIT_CLIENT in this build"
-    return 0
-  fi
   watch_start --timeout 2
   watch_wait_service || return 0
   holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
@@ -147,20 +143,5 @@ row_compositor_killed() {
   grep -q "display is gone" "$work/watch.err" || fail "the watcher said: $(cat "$work/watch.err")"
 }
 
-rows=(
-  idle_starts_and_restarts
-  input_every_second
-  idle_inhibitor
-  screensaver_inhibit
-  saver_already_running
-  profile_changes
-  compositor_killed
-)
-for row in "${rows[@]}"; do
-  before=$failures
-  "row_$row"
-  # A row that failed half-way leaves its watcher: the next needs the lock.
-  [ -z "$probe_pid" ] || probe_end TERM
-  echo "row $row: $([ "$failures" = "$before" ] && echo passed || echo FAILED) (watcher said: $(tr '\n' '|' <"$work/watch.err" 2>/dev/null))"
-done
+run_rows idle_starts_and_restarts input_every_second idle_inhibitor screensaver_inhibit saver_already_running profile_changes compositor_killed
 test_end watch
