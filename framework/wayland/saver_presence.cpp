@@ -47,4 +47,15 @@ void ClaimSaverPresenceOrLeave() {
   std::exit(0);
 }
 
+bool SaverShows() {
+  const std::string path = LockPath();
+  if (path.empty()) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A shared lock is refused only while a saver holds its exclusive one.
+  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0;
+  close(fd);
+  return held;
+}
+
 }  // namespace fw::wayland

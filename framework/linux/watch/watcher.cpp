@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/linux/signals.h"
+#include "framework/linux/watch/desktop_holds.h"
 #include "framework/linux/watch/idle_source.h"
 #include "framework/linux/watch/profile_monitor.h"
 #include "framework/linux/watch/saver_child.h"
@@ -48,6 +49,8 @@ void Tell(const std::string& line) {
 
 std::uint32_t TimeoutMs() { return TheWatch().Settings.TimeoutSeconds * 1000u; }
 
+void TakeSourceChanges();
+
 void OnSaverEnded(int status) {
   AnnounceSaverActive(false);
   // A round trip to the display: one that is gone ends the watcher (with
@@ -55,6 +58,8 @@ void OnSaverEnded(int status) {
   TheWatch().Source->SaverShowing();
   if (status != 0) Tell("the saver ended with status " + std::to_string(status) +
                         "; it starts again once the user has been active and idle again");
+  // The round trip may have read the input that ended the saver.
+  TakeSourceChanges();
 }
 
 // The user has just become idle: the saver, unless something holds it off.
@@ -63,6 +68,8 @@ void MaybeStartSaver() {
   if (!watch.Idle || SaverRunning()) return;
   if (!watch.Settings.Active) return Tell("idle, but ScreenSaveActive=0: no saver");
   if (InhibitorsHeld()) return Tell("idle, but a program holds the saver off: no saver");
+  std::string holder;
+  if (DesktopHoldsSaverOff(holder)) return Tell("idle, but " + holder + " holds the saver off: no saver");
   if (watch.Source->SaverShowing()) return Tell("idle, but a saver already shows: left alone");
   Tell("idle for " + std::to_string(watch.Settings.TimeoutSeconds) + " s: starting the saver");
   if (StartSaver(watch.Backend, OnSaverEnded)) AnnounceSaverActive(true);
@@ -172,6 +179,10 @@ int RunWatcher(const WatchRequest& request, const char* backendName) {
       [] { return SaverRunningSeconds(); },
       [](const std::string& line) { Tell(line); },
   }));
+
+  WatchDesktopHolds([] {
+    if (!InhibitorsHeld()) HoldReleased();
+  });
 
   watch.Loop = g_main_loop_new(nullptr, FALSE);
   linux_saver::WatchTerminationSignals();
