@@ -2,7 +2,9 @@
 // MIT-SCREEN-SAVER. The server's own screen-saver timer is set to the
 // timeout; its ScreenSaverNotify events say when it would blank (idle)
 // and when input ended that (active). The server then shows its own
-// saver, which ours covers at once.
+// saver, which ours covers at once. The server's timer is given back as
+// it was when the watcher ends: left set, the server would go on blanking
+// the screen by itself.
 #include "framework/linux/watch/idle_source.h"
 #include "framework/x11/display.h"
 #include "framework/x11/saver_presence.h"
@@ -15,14 +17,29 @@ namespace {
 int SaverEventBase = 0;
 bool Idle = false;
 
+// The server's screen-saver settings before the watcher set its timer.
+struct ServerSaver {
+  int Timeout = 0, Interval = 0, Blanking = DefaultBlanking, Exposures = DefaultExposures;
+  bool Kept = false;
+} Before;
+
 bool Open(std::string& missing) {
   int errorBase = 0;
   if (!XScreenSaverQueryExtension(Connection(), &SaverEventBase, &errorBase)) {
     missing = "the X server has no MIT-SCREEN-SAVER extension";
     return false;
   }
+  XGetScreenSaver(Connection(), &Before.Timeout, &Before.Interval, &Before.Blanking, &Before.Exposures);
+  Before.Kept = true;
   XScreenSaverSelectInput(Connection(), Root(), ScreenSaverNotifyMask);
   return true;
+}
+
+void Close() {
+  if (!Before.Kept || !IsConnected()) return;
+  XSetScreenSaver(Connection(), Before.Timeout, Before.Interval, Before.Blanking, Before.Exposures);
+  XFlush(Connection());
+  Before.Kept = false;
 }
 
 int Fd() { return ConnectionFd(); }
@@ -61,7 +78,7 @@ void ReportActivity() {
 
 extern const watch::IdleSourceOps ScreenSaverEventsSource = {
     "mit-screen-saver", "the X server's screen-saver events (MIT-SCREEN-SAVER)", "x11", Open, Fd, WatchForIdle, WatchForActivity,
-    Dispatch, ReportActivity, SaverShows,
+    Dispatch, ReportActivity, SaverShows, Close,
 };
 
 }  // namespace fw::x11

@@ -33,6 +33,9 @@ struct IdleSourceOps {
   void (*ReportActivity)();
   // Whether a full-screen saver (this program's or another's) shows now.
   bool (*SaverShowing)();
+  // When the watcher ends: gives back what the source changed of the
+  // display's own settings (none for most).
+  void (*Close)() = nullptr;
 };
 
 // The sources this build links, best first; the build writes the list.

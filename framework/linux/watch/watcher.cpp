@@ -188,7 +188,10 @@ int RunWatcher(const WatchRequest& request, const char* backendName) {
   linux_saver::WatchTerminationSignals();
   g_unix_fd_add(linux_saver::TerminationSignalFd(), G_IO_IN, OnTerminationSignal, nullptr);
   // A signal that came before the loop watched the pipe.
-  if (linux_saver::TakeTerminationSignal(false)) return 0;
+  if (linux_saver::TakeTerminationSignal(false)) {
+    if (watch.Source->Close) watch.Source->Close();
+    return 0;
+  }
   g_unix_fd_add(watch.Source->Fd(), static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), OnSourceReady, nullptr);
   // --timeout holds over the file for the whole run.
   if (!request.TimeoutSeconds) {
@@ -200,6 +203,7 @@ int RunWatcher(const WatchRequest& request, const char* backendName) {
   watch.Source->WatchForIdle(TimeoutMs());
   TakeSourceChanges();
   g_main_loop_run(watch.Loop);
+  if (watch.Source->Close) watch.Source->Close();
   return 0;
 }
 

@@ -255,7 +255,15 @@ row_second_watcher() {
 
 # Xvfb's SYNC and MIT-SCREEN-SAVER cannot be turned off: the fallback is
 # chosen by name, as on a server without SYNC.
+server_saver_timer() {
+  xset q | awk '/timeout:/ { print $2, $4 }'
+}
+
 row_mit_screen_saver() {
+  # The server's own timer, which the source sets, and gives back at the end.
+  xset s 700 800
+  local before
+  before=$(server_saver_timer)
   ORVALIE_IDLE_SOURCE=mit-screen-saver watch_start --timeout 2
   watch_expect_saver $((2 + SHOW_SLACK))
   grep -q "MIT-SCREEN-SAVER" "$X11_E2E_STDERR" || e2e_fail "the watcher named another source: $(cat "$X11_E2E_STDERR")"
@@ -264,7 +272,8 @@ row_mit_screen_saver() {
   harness_running "$E2E_SAVER_PID" || e2e_fail "the watcher ended with its saver"
   watch_expect_saver $((2 + SHOW_SLACK))
   watch_stop
-  # The server's own timer goes back to what it was for the next rows.
+  [ "$(server_saver_timer)" = "$before" ] ||
+    e2e_fail "the server's screen-saver timer is $(server_saver_timer) after the watcher, not $before"
   xset s default
 }
 
