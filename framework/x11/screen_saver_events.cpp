@@ -3,8 +3,8 @@
 // timeout; its ScreenSaverNotify events say when it would blank (idle)
 // and when input ended that (active). The server then shows its own
 // saver, which ours covers at once. The server's timer is given back as
-// it was when the watcher ends: left set, the server would go on blanking
-// the screen by itself.
+// it was when the watcher ends, and a blanking it began is ended: left,
+// the server would go on blanking the screen by itself.
 #include "framework/linux/watch/idle_source.h"
 #include "framework/x11/display.h"
 #include "framework/x11/saver_presence.h"
@@ -38,6 +38,8 @@ bool Open(std::string& missing) {
 void Close() {
   if (!Before.Kept || !IsConnected()) return;
   XSetScreenSaver(Connection(), Before.Timeout, Before.Interval, Before.Blanking, Before.Exposures);
+  // A blanking the watcher's timer began would stay until the next input.
+  XForceScreenSaver(Connection(), ScreenSaverReset);
   XFlush(Connection());
   Before.Kept = false;
 }
