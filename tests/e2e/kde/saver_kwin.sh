@@ -59,9 +59,23 @@ probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
 
 # Input: each case starts a saver, gives it the input, and wants the
-# status it ends with ("running" when it did not end within 3 s).
+# status it ends with ("running" when it did not end within 3 s). KWin
+# tells a surface mapped under a still pointer of that pointer a moment
+# later, more so under load: a button pressed before goes to no surface of
+# the saver's. The saver's protocol trace says when the enter came.
+pointer_entered() {
+  local tries=0
+  until grep -q 'wl_pointer@[0-9]*\.enter' "$work/saver.err"; do
+    [ $tries -lt 100 ] || return 1
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
 while IFS='|' read -r what commands expected; do
-  start_saver || continue
+  export WAYLAND_DEBUG=1
+  start_saver || { unset WAYLAND_DEBUG; continue; }
+  unset WAYLAND_DEBUG
+  pointer_entered || fail "$what: KWin told the saver nothing of the pointer in 10 s"
   IFS=';' read -ra steps <<<"$commands"
   for step in "${steps[@]}"; do
     # shellcheck disable=SC2086
