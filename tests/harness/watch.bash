@@ -18,6 +18,11 @@
 #   holder_start PROGRAM [ARG...]  its first line read; holder_say release|leave; holder_end
 #   run_rows ROW...           row_ROW each, a line each: passed, FAILED, or
 #                             skipped with the reason a row gave to row_skip
+# Rows every desktop shares: row_idle_inhibitor (a window holding the
+# Wayland idle inhibitor, ORVALIE_IDLE_INHIBIT_CLIENT) and
+# row_screensaver_inhibit (org.freedesktop.ScreenSaver.Inhibit held by
+# ORVALIE_INHIBIT_CLIENT, with the watcher owning the name): no saver while
+# held, the saver after the timeout once released.
 
 # The saver's surface within this many seconds after the timeout.
 SHOW_SLACK=4
@@ -120,4 +125,25 @@ watch_wait_service() {
     sleep 0.1
     tries=$((tries + 1))
   done
+}
+
+row_idle_inhibitor() {
+  holder_start "$ORVALIE_IDLE_INHIBIT_CLIENT" || return 0
+  watch_start --timeout 2
+  expect_no_saver_for 5 "a window holding an idle inhibitor"
+  holder_say release
+  expect_saver $((2 + SHOW_SLACK)) "the idle inhibitor gone"
+  watch_stop
+  holder_end
+}
+
+row_screensaver_inhibit() {
+  watch_start --timeout 2
+  watch_wait_service || return 0
+  holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
+  expect_no_saver_for 5 "org.freedesktop.ScreenSaver.Inhibit held"
+  holder_say release
+  expect_saver $((2 + SHOW_SLACK)) "the inhibitor released"
+  watch_stop
+  holder_end
 }

@@ -39,17 +39,6 @@ row_idle_starts_and_restarts() {
   watch_stop
 }
 
-row_screensaver_inhibit() {
-  watch_start --timeout 2
-  watch_wait_service || return 0
-  holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
-  expect_no_saver_for 5 "org.freedesktop.ScreenSaver.Inhibit held"
-  holder_say release
-  expect_saver $((2 + SHOW_SLACK)) "the inhibitor released"
-  watch_stop
-  holder_end
-}
-
 # An inhibitor (inhibit_client's argument: none, session-manager) held
 # in the session: no saver; released: the saver after the timeout.
 session_row() {

@@ -52,27 +52,6 @@ row_kde_idle_by_name() {
   watch_stop
 }
 
-row_idle_inhibitor() {
-  holder_start "$ORVALIE_IDLE_INHIBIT_CLIENT" || return 0
-  watch_start --timeout 2
-  expect_no_saver_for 5 "a window holding an idle inhibitor"
-  holder_say release
-  expect_saver $((2 + SHOW_SLACK)) "the idle inhibitor gone"
-  watch_stop
-  holder_end
-}
-
-row_screensaver_inhibit() {
-  watch_start --timeout 2
-  watch_wait_service || return 0
-  holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
-  expect_no_saver_for 5 "org.freedesktop.ScreenSaver.Inhibit held"
-  holder_say release
-  expect_saver $((2 + SHOW_SLACK)) "the inhibitor released"
-  watch_stop
-  holder_end
-}
-
 POWERDEVIL=/usr/lib/x86_64-linux-gnu/libexec/org_kde_powerdevil
 POWERDEVIL_PID=
 policy_agent() {

@@ -66,27 +66,6 @@ row_input_every_second() {
   watch_stop
 }
 
-row_idle_inhibitor() {
-  holder_start "$ORVALIE_IDLE_INHIBIT_CLIENT" || return 0
-  watch_start --timeout 2
-  expect_no_saver_for 5 "a window holding an idle inhibitor"
-  holder_say release
-  expect_saver $((2 + SHOW_SLACK)) "the idle inhibitor gone"
-  watch_stop
-  holder_end
-}
-
-row_screensaver_inhibit() {
-  watch_start --timeout 2
-  watch_wait_service || return 0
-  holder_start "$ORVALIE_INHIBIT_CLIENT" || return 0
-  expect_no_saver_for 5 "org.freedesktop.ScreenSaver.Inhibit held"
-  holder_say release
-  expect_saver $((2 + SHOW_SLACK)) "the inhibitor released"
-  watch_stop
-  holder_end
-}
-
 row_saver_already_running() {
   local hand
   input_say move 10 10 1024 768
