@@ -78,18 +78,21 @@ non_black_outside() {
     -fill white +opaque black -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Prints "X Y", where the non-black pixels of PICTURE lie on average (to
-# about 8 pixels: the picture is averaged over 8 by 8 squares first).
+# Prints "X Y", the mean of the centres of the leaves PICTURE shows (its
+# patches of colour on black), each leaf counting once: weighed by area,
+# the one or two nearest leaves decided it alone and it strayed by a third
+# of the monitor between pictures.
 colour_centre() {
-  convert "$1" -fill white +opaque black -colorspace gray -scale 12.5% -depth 8 txt:- | awk -F'[,:( ]+' '
-    !/^#/ { weight = $4; sx += $1 * weight; sy += $2 * weight; total += weight }
-    END { if (total > 0) printf "%d %d\n", (sx / total) * 8 + 4, (sy / total) * 8 + 4 }'
+  convert "$1" -fill white +opaque black -define connected-components:verbose=true \
+    -define connected-components:area-threshold=4 -connected-components 8 null: | awk '
+    $NF == "srgb(255,255,255)" { split($3, centre, ","); sx += centre[1]; sy += centre[2]; n++ }
+    END { if (n > 0) printf "%d %d\n", sx / n, sy / n }'
 }
 
 # Fails unless the screen shows leaves on black inside "X Y W H", centred
 # on it, and nothing but black around it, in each of SHOTS screenshots a
-# quarter of a second apart. A near leaf is large and pulls the centre of
-# one picture its way: the centre is their mean.
+# quarter of a second apart. The leaves start at random places: the
+# centre is the mean over the pictures.
 SHOTS=6
 expect_leaves_only_on() {
   local name=$1 place=$2 x y w h shot outside centres="" cx cy
