@@ -5,10 +5,12 @@
 #        no XWayland, as uid 65534 (sway refuses root) with a runtime
 #        folder of its own; exports WAYLAND_DISPLAY (the socket's absolute
 #        path, so root clients reach it), XDG_RUNTIME_DIR and SWAYSOCK
-#   weston_start [WIDTH HEIGHT [SCALE]]
+#   weston_start [WIDTH HEIGHT [SCALE [IDLE]]]
 #        weston 10 headless as root (no layer shell, no seat), with its
 #        screenshooter allowed, an output of that logical size (SCALE times
-#        as many device pixels); exports WAYLAND_DISPLAY
+#        as many device pixels), asleep (outputs off, nothing repainted)
+#        after IDLE seconds without input (0, the default: never); exports
+#        WAYLAND_DISPLAY
 #   weston_shot FILE    a PNG of weston's output (weston-screenshooter)
 #   sway_side_by_side [CONFIG_LINE...]
 #        sway_start with the two outputs most tests use: HEADLESS-1
@@ -165,12 +167,12 @@ sway_desktop_to_cover() {
 }
 
 weston_start() {
-  local width=${1:-1024} height=${2:-768} scale=${3:-1}
+  local width=${1:-1024} height=${2:-768} scale=${3:-1} idle=${4:-0}
   COMPOSITOR_DIR=$(mktemp -d /tmp/orvalie-weston.XXXXXX)
   chmod 0700 "$COMPOSITOR_DIR"
   env -i PATH=/usr/bin:/bin HOME="$COMPOSITOR_DIR" XDG_RUNTIME_DIR="$COMPOSITOR_DIR" \
     weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" --scale="$scale" \
-    --socket=wayland-1 --idle-time=0 --debug >"$COMPOSITOR_DIR/log" 2>&1 &
+    --socket=wayland-1 --idle-time="$idle" --debug >"$COMPOSITOR_DIR/log" 2>&1 &
   COMPOSITOR_PID=$!
   compositor_wait_for_socket "$COMPOSITOR_DIR/wayland-1" "$COMPOSITOR_PID" "$COMPOSITOR_DIR/log" || return 1
   export WAYLAND_DISPLAY="$COMPOSITOR_DIR/wayland-1"

@@ -5,6 +5,9 @@
 # lost nothing and runs on; SIGTERM ends it with 0. On an output at scale
 # 2 (1024x768 logical, 2048x1536 device pixels) the window has the device
 # size: the output covered, sharp leaves (no 2x2 blocks), centred on it.
+# Once weston is asleep (its idle time past, its output off: it repaints
+# nothing and answers no frame callback), the saver commits nothing more,
+# and SIGTERM still ends it with 0.
 #   ORVALIE_BIN: the saver
 set -euo pipefail
 # shellcheck source=../../harness/compositor.bash
@@ -63,4 +66,30 @@ x=$((sum_x / 3)) y=$((sum_y / 3))
   fail "at scale 2 the leaves are centred at $x,$y, nearer 512,384 than 1024,768"
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "at scale 2 SIGTERM gave status $probe_status"
+# Asleep: the frames are counted in the saver's protocol trace.
+compositor_stop
+weston_start 1024 768 1 2
+commits() { grep -c 'wl_surface@[0-9]*\.commit()' "$work/saver.err" || true; }
+WAYLAND_DEBUG=1 probe_start "$ORVALIE_BIN" saver
+awake=$(commits) asleep=
+for _ in $(seq 40); do
+  sleep 0.5
+  now=$(commits)
+  if [ "$now" = "$awake" ]; then
+    asleep=$now
+    break
+  fi
+  awake=$now
+done
+[ "$awake" -ge 10 ] || fail "the saver committed only $awake frames before weston slept"
+if [ -z "$asleep" ]; then
+  fail "weston asleep: the saver still commits after 20 s ($awake commits)"
+else
+  sleep 3
+  [ "$(commits)" = "$asleep" ] ||
+    fail "weston asleep: the saver committed $(($(commits) - asleep)) frames in 3 s that nobody sees"
+fi
+kill -0 "$probe_pid" || fail "weston asleep: the saver ended: $(tail -n 5 "$work/saver.err")"
+probe_end TERM
+[ "$probe_status" -eq 0 ] || fail "weston asleep: SIGTERM gave status $probe_status"
 test_end saver-weston
