@@ -12,7 +12,9 @@
 #     ORVALIE_MEASURE_BEFORE=PATH another build of the saver (an earlier
 #     version) is measured in the same rounds on both displays;
 #   - processor time over 10 s after the cut-off (NbSec0CPU=1), and on
-#     Wayland over 10 s with the output turned off (swaymsg output dpms off);
+#     Wayland over 10 s with the output turned off (swaymsg output dpms off;
+#     sway 1.7 headless still answers frame callbacks then) and on weston
+#     10 headless asleep (its output off: it answers none);
 #   - on Wayland, what a second, black output costs: VmRSS with a second
 #     output of the same size less VmRSS with one (at the first size);
 #   - input to surfaces gone, median and 99th percentile over RUNS runs
@@ -53,7 +55,6 @@ source "$compositor_harness"
 e2e_setup
 trap 'input_stop; e2e_cleanup; compositor_stop' EXIT
 unset DISPLAY WAYLAND_DISPLAY
-hertz=$(getconf CLK_TCK)
 logs=$ORVALIE_ARTIFACTS
 
 # Processor time of the saver and of its display server over SECONDS, as
@@ -61,12 +62,11 @@ logs=$ORVALIE_ARTIFACTS
 cpu_over() {
   local seconds=$1 server=$2 saver saver_before server_before
   saver=$(x11_e2e_saver_process)
-  saver_before=$(cpu_ticks "$saver")
-  server_before=$(cpu_ticks "$server")
+  saver_before=$(cpu_ns "$saver")
+  server_before=$(cpu_ns "$server")
   sleep "$seconds"
-  awk -v a=$(($(cpu_ticks "$saver") - saver_before)) -v b=$(($(cpu_ticks "$server") - server_before)) \
-    -v hz="$hertz" -v s="$seconds" \
-    'BEGIN { printf "%.2f %.2f %.2f\n", 100 * a / hz / s, 100 * b / hz / s, 100 * (a + b) / hz / s }'
+  awk -v a=$(($(cpu_ns "$saver") - saver_before)) -v b=$(($(cpu_ns "$server") - server_before)) -v s="$seconds" \
+    'BEGIN { printf "%.2f %.2f %.2f\n", 100 * a / 1e9 / s, 100 * b / 1e9 / s, 100 * (a + b) / 1e9 / s }'
 }
 
 rss_mib() {
@@ -206,6 +206,19 @@ measure_size() {
   fi
   input_stop
   compositor_stop
+
+  # An output nobody sees: weston asleep (its idle time past, its output
+  # off) answers no frame callback. It idles 2 s after the start, then
+  # fades out for about as long.
+  local asleep
+  weston_start "$width" "$height" 1 2 || e2e_fail "could not start weston"
+  ORVALIE_BACKEND=wayland e2e_start_saver /s
+  sleep 8
+  asleep=$(cpu_over 10 "$COMPOSITOR_PID")
+  kill -TERM "$(x11_e2e_saver_process)"
+  e2e_expect_exit 0 5
+  compositor_stop
+
   if [ "$first" = 1 ]; then
     # The same saver over one output and over two: what the black one costs.
     sway_start 2 "output HEADLESS-1 resolution $size position 0 0" \
@@ -241,6 +254,8 @@ measure_size() {
   row "orvalie on wayland, cut-off" "${cells[0]}" "${cells[1]}" "${cells[2]}" "-"
   read -r -a cells <<<"$off"
   row "orvalie on wayland, off" "${cells[0]}" "${cells[1]}" "${cells[2]}" "-"
+  read -r -a cells <<<"$asleep"
+  row "orvalie on weston, asleep" "${cells[0]}" "${cells[1]}" "${cells[2]}" "-"
   if [ "$first" = 1 ]; then
     one_output=$(awk 'NF { print $4 }' <<<"${figures_of[orvalie-wayland]}" | median_spread)
     echo "a second, black output of $size: VmRSS $two_outputs MiB against ${one_output%% *} MiB with one"

@@ -17,10 +17,11 @@ build_native() {
   export ORVALIE_ARTIFACTS=$build/bench/$name
 }
 
-# Processor clock ticks a process has used (utime + stime; the fields
-# after the command name, which is in parentheses: the 12th and 13th).
-cpu_ticks() {
-  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+# Nanoseconds of processor time a process's threads have used (the first
+# field of each thread's schedstat): utime and stime count in ticks of
+# 10 ms, a tenth of the figures measured.
+cpu_ns() {
+  cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'
 }
 
 # Median, 99th percentile (nearest rank) and maximum of the numbers on

@@ -57,7 +57,6 @@ paced_drawer=$build/bench/x11_paced_drawer
 source tests/harness/native.bash
 e2e_setup
 logs=$ORVALIE_ARTIFACTS
-hertz=$(getconf CLK_TCK)
 
 # What runs besides the saver, ended by the clean-up whatever happens.
 PEER_PID=
@@ -82,9 +81,9 @@ wakeups() {
   cat "/proc/$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
 
-# "PROGRAM_TICKS SERVER_TICKS WAKEUPS NANOSECONDS" of process PID now.
+# "PROGRAM_NS SERVER_NS WAKEUPS NANOSECONDS" of process PID now.
 sample() {
-  echo "$(cpu_ticks "$1") $(cpu_ticks "$XSESSION_XVFB_PID") $(wakeups "$1") $(date +%s%N)"
+  echo "$(cpu_ns "$1") $(cpu_ns "$XSESSION_XVFB_PID") $(wakeups "$1") $(date +%s%N)"
 }
 
 # Measures process PID, whose frames land in the window of class TARGET
@@ -104,12 +103,12 @@ measure_running() {
   COUNTER_PID=
   echo "x11_frame_rate: $(cat "$logs/frames.out") (frames/s reports/s frames reports)" >>"$logs/frames-$name.log"
   frames=$(awk '{ print $1 }' "$logs/frames.out")
-  FIGURES=$(awk -v b="$before" -v a="$after" -v hz="$hertz" -v fps="$frames" 'BEGIN {
+  FIGURES=$(awk -v b="$before" -v a="$after" -v fps="$frames" 'BEGIN {
     split(b, x); split(a, y)
     s = (y[4] - x[4]) / 1e9
-    own = 100 * (y[1] - x[1]) / hz / s
-    server = 100 * (y[2] - x[2]) / hz / s
-    printf "%.1f %.1f %.1f %.1f %s\n", own, server, own + server, (y[3] - x[3]) / s, fps
+    own = 100 * (y[1] - x[1]) / 1e9 / s
+    server = 100 * (y[2] - x[2]) / 1e9 / s
+    printf "%.2f %.2f %.2f %.1f %s\n", own, server, own + server, (y[3] - x[3]) / s, fps
   }')
 }
 

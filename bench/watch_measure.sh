@@ -44,7 +44,7 @@ wakeups() {
 # Wake-ups a second and processor milliseconds over the run, while the
 # given command runs in the background (empty: nothing).
 measure() {
-  local name=$1 activity=$2 pid w0 c0 w1 c1 hz driver=
+  local name=$1 activity=$2 pid w0 c0 w1 c1 driver=
   e2e_move_mouse
   e2e_start_saver --watch --timeout 600
   pid=$E2E_SAVER_PID
@@ -53,13 +53,12 @@ measure() {
     bash -c "$activity" &
     driver=$!
   fi
-  w0=$(wakeups "$pid") c0=$(cpu_ticks "$pid")
+  w0=$(wakeups "$pid") c0=$(cpu_ns "$pid")
   sleep "$seconds"
-  w1=$(wakeups "$pid") c1=$(cpu_ticks "$pid")
+  w1=$(wakeups "$pid") c1=$(cpu_ns "$pid")
   [ -z "$driver" ] || kill "$driver"
-  hz=$(getconf CLK_TCK)
-  awk -v n="$name" -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s="$seconds" -v hz="$hz" \
-    'BEGIN { printf "%-28s %6.2f wake-ups/s  %6.0f ms processor over %d s\n", n, w / s, c * 1000 / hz, s }'
+  awk -v n="$name" -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s="$seconds" \
+    'BEGIN { printf "%-28s %6.2f wake-ups/s  %6.1f ms processor over %d s\n", n, w / s, c / 1e6, s }'
   kill -TERM "$pid"
   e2e_expect_exit 0 5
 }

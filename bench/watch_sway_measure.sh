@@ -41,11 +41,11 @@ covered() {
 }
 
 measure() {
-  local name=$1 active=$2 w0 c0 w1 c1 hz end x=100
+  local name=$1 active=$2 w0 c0 w1 c1 end x=100
   input_say move 10 10 1024 768
   probe_start "$ORVALIE_BIN" watch --watch --timeout 600
   sleep 2
-  w0=$(wakeups "$probe_pid") c0=$(cpu_ticks "$probe_pid")
+  w0=$(wakeups "$probe_pid") c0=$(cpu_ns "$probe_pid")
   end=$(($(date +%s) + seconds))
   while [ "$(date +%s)" -lt "$end" ]; do
     if [ "$active" = yes ]; then
@@ -54,10 +54,9 @@ measure() {
     fi
     sleep 0.5
   done
-  w1=$(wakeups "$probe_pid") c1=$(cpu_ticks "$probe_pid")
-  hz=$(getconf CLK_TCK)
-  awk -v n="$name" -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s="$seconds" -v hz="$hz" \
-    'BEGIN { printf "%-28s %6.2f wake-ups/s  %6.0f ms processor over %d s\n", n, w / s, c * 1000 / hz, s }'
+  w1=$(wakeups "$probe_pid") c1=$(cpu_ns "$probe_pid")
+  awk -v n="$name" -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s="$seconds" \
+    'BEGIN { printf "%-28s %6.2f wake-ups/s  %6.1f ms processor over %d s\n", n, w / s, c / 1e6, s }'
   probe_end TERM
 }
 
