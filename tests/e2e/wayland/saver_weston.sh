@@ -71,13 +71,19 @@ compositor_stop
 weston_start 1024 768 1 2
 commits() { grep -c 'wl_surface@[0-9]*\.commit()' "$work/saver.err" || true; }
 WAYLAND_DEBUG=1 probe_start "$ORVALIE_BIN" saver
-awake=$(commits) asleep=
+# Asleep once no frame came for 1.5 s (a loaded machine may pause a frame).
+awake=$(commits) asleep= still=0
 for _ in $(seq 40); do
   sleep 0.5
   now=$(commits)
   if [ "$now" = "$awake" ]; then
-    asleep=$now
-    break
+    still=$((still + 1))
+    if [ $still -ge 3 ]; then
+      asleep=$now
+      break
+    fi
+  else
+    still=0
   fi
   awake=$now
 done
