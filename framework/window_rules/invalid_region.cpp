@@ -7,30 +7,45 @@ namespace {
 
 TRect FromBox(const pixman_box32_t& box) { return {box.x1, box.y1, box.x2, box.y2}; }
 
+constexpr std::size_t MostKeptRectangles = 512;
+
 }  // namespace
 
 InvalidRegion::InvalidRegion() { pixman_region32_init(&region_); }
 
 InvalidRegion::~InvalidRegion() { pixman_region32_fini(&region_); }
 
-bool InvalidRegion::Invalid() const { return pixman_region32_not_empty(&region_); }
-
 TRect InvalidRegion::Box() const {
-  return Invalid() ? FromBox(*pixman_region32_extents(&region_)) : TRect{};
+  TRect box = pixman_region32_not_empty(&region_) ? FromBox(*pixman_region32_extents(&region_)) : TRect{};
+  for (const pixman_box32_t& added : added_) box = Union(box, FromBox(added));
+  return box;
 }
 
 bool InvalidRegion::Add(const TRect* rect, const TRect& client, bool erase) {
   const TRect added = rect ? Intersection(*rect, client) : client;
   if (added.IsEmpty()) return false;
-  pixman_region32_union_rect(&region_, &region_, added.left, added.top, static_cast<unsigned>(added.Width()),
-                             static_cast<unsigned>(added.Height()));
+  // A window left unpainted a long time (its output off) keeps a region,
+  // not every rectangle since.
+  if (added_.size() >= MostKeptRectangles) Fold();
+  added_.push_back({added.left, added.top, added.right, added.bottom});
   erase_ = erase_ || erase;
   return true;
+}
+
+void InvalidRegion::Fold() {
+  if (added_.empty()) return;
+  // pixman sorts and merges unordered, overlapping rectangles in one pass.
+  pixman_region32_t joined;
+  pixman_region32_init_rects(&joined, added_.data(), static_cast<int>(added_.size()));
+  pixman_region32_union(&region_, &region_, &joined);
+  pixman_region32_fini(&joined);
+  added_.clear();
 }
 
 PaintArea InvalidRegion::TakeForPaint(const TRect& client, bool& erase) {
   PaintArea area;
   erase = erase_;
+  Fold();
   pixman_region32_intersect_rect(&region_, &region_, client.left, client.top,
                                  static_cast<unsigned>(client.Width()), static_cast<unsigned>(client.Height()));
   if (Invalid()) {
@@ -48,6 +63,7 @@ PaintArea InvalidRegion::TakeForPaint(const TRect& client, bool& erase) {
 
 void InvalidRegion::Clear() {
   pixman_region32_clear(&region_);
+  added_.clear();
   erase_ = false;
 }
 

@@ -1,7 +1,10 @@
 // A window's invalid region as the backends without Windows keep it: a
 // region of y-banded rectangles in client coordinates (pixman's, as GDI
 // and X keep theirs), with whether any invalidation since the last
-// validation asked to erase.
+// validation asked to erase. The rectangles invalidated since the last
+// paint are kept as they came and joined to the region in one pass when
+// it is taken: a frame's hundred leaf boxes, each joined on its own, cost
+// more than the frame's whole paint bookkeeping.
 #pragma once
 
 #include <pixman.h>
@@ -27,7 +30,7 @@ class InvalidRegion {
   InvalidRegion(const InvalidRegion&) = delete;
   InvalidRegion& operator=(const InvalidRegion&) = delete;
 
-  bool Invalid() const;
+  bool Invalid() const { return !added_.empty() || pixman_region32_not_empty(&region_); }
   TRect Box() const;
   bool EraseRequested() const { return erase_; }
 
@@ -40,7 +43,11 @@ class InvalidRegion {
   void Clear();
 
  private:
+  // Joins the rectangles added since to the region.
+  void Fold();
+
   pixman_region32_t region_;
+  std::vector<pixman_box32_t> added_;
   bool erase_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <vector>
 
 namespace fw::window_rules {
 namespace {
@@ -31,20 +31,22 @@ std::vector<TRect> PaintBands(std::span<const TRect> rects, const TRect& box) {
   }
   if (bands.empty()) return bands;
   // Join the neighbours whose joining adds the least area, until few
-  // enough are left and no joining is free.
-  while (bands.size() > 1) {
-    std::size_t best = 0;
-    std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
-    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
-      const std::int64_t cost = Area(Joined(bands[i], bands[i + 1])) - Area(bands[i]) - Area(bands[i + 1]);
-      if (cost < bestCost) {
-        bestCost = cost;
-        best = i;
-      }
-    }
-    if (bands.size() <= MostPaintBands && bestCost > 0) break;
+  // enough are left and no joining is free. costs[i] is what joining
+  // bands i and i + 1 adds; a joining changes only its neighbours' costs.
+  const auto joinCost = [&bands](std::size_t i) {
+    return Area(Joined(bands[i], bands[i + 1])) - Area(bands[i]) - Area(bands[i + 1]);
+  };
+  std::vector<std::int64_t> costs(bands.size() - 1);
+  for (std::size_t i = 0; i < costs.size(); ++i) costs[i] = joinCost(i);
+  while (!costs.empty()) {
+    const auto cheapest = std::min_element(costs.begin(), costs.end());
+    if (bands.size() <= MostPaintBands && *cheapest > 0) break;
+    const auto best = static_cast<std::size_t>(cheapest - costs.begin());
     bands[best] = Joined(bands[best], bands[best + 1]);
     bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(best));
+    if (best < costs.size()) costs[best] = joinCost(best);
+    if (best > 0) costs[best - 1] = joinCost(best - 1);
   }
   std::int64_t covered = 0;
   for (const TRect& band : bands) covered += Area(band);

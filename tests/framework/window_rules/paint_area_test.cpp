@@ -124,6 +124,31 @@ TEST(PaintArea, ManyBandsAreJoinedWhereJoiningAddsLeast) {
   for (const TRect& band : area.Clip) EXPECT_FALSE(band.top < 100 && band.bottom > 800) << "a band across the gap";
 }
 
+// A window not painted for a long while (its output off) goes on being
+// invalidated frame after frame: many more rectangles than one paint
+// takes, all of them still painted when it comes.
+TEST(PaintArea, ManyFramesUnpaintedAreAllInTheNextPaint) {
+  std::vector<TRect> invalidated;
+  std::uint32_t seed = 777;
+  const auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::int32_t>((seed >> 8) % below);
+  };
+  TRect box;
+  for (int rect = 0; rect < 3000; ++rect) {
+    const std::int32_t x = next(990), y = next(990);
+    invalidated.push_back({x, y, x + 1 + next(9), y + 1 + next(9)});
+    box = fw::Union(box, invalidated.back());
+  }
+  InvalidRegion region;
+  for (const TRect& rect : invalidated) region.Add(&rect, Client, false);
+  EXPECT_EQ(region.Box(), box);
+  bool erase = false;
+  const PaintArea area = region.TakeForPaint(Client, erase);
+  EXPECT_EQ(area.Box, box);
+  ExpectSoundClip(invalidated, area);
+}
+
 TEST(InvalidRegion, TakingValidatesAndKeepsTheEraseFlagOnce) {
   InvalidRegion region;
   EXPECT_FALSE(region.Invalid());
