@@ -72,7 +72,7 @@ weston_start 1024 768 1 2
 commits() { grep -c 'wl_surface@[0-9]*\.commit()' "$work/saver.err" || true; }
 WAYLAND_DEBUG=1 probe_start "$ORVALIE_BIN" saver
 # Asleep once no frame came for 1.5 s (a loaded machine may pause a frame).
-awake=$(commits) asleep= still=0
+awake=$(commits) asleep='' still=0
 for _ in $(seq 40); do
   sleep 0.5
   now=$(commits)
