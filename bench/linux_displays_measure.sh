@@ -135,13 +135,6 @@ measure_animating() {
   ORVALIE_BIN=$this_saver
 }
 
-# "MEDIAN (MIN-MAX)" of the numbers on standard input.
-median_spread() {
-  sort -g | awk '{ v[NR] = $1 } END {
-    median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    printf "%.2f (%.2f-%.2f)\n", median, v[1], v[NR] }'
-}
-
 row() {
   printf '%-26s | %-20s | %-20s | %-20s | %s\n' "$@"
 }

@@ -1,6 +1,7 @@
 # What the native measuring scripts share: the build, what they read of
-# processes and how they sum up a series of milliseconds. Sourced, from
-# the worktree's top, by linux_displays_measure.sh and peers_measure.sh.
+# processes (processor time, wake-ups) and how they sum up a series.
+# Sourced, from the worktree's top, by linux_displays_measure.sh,
+# peers_measure.sh, watch_measure.sh and watch_sway_measure.sh.
 
 # Builds the native preset's saver and the given TARGETs, and points the
 # native test harness at the saver and at build/native/bench/NAME for its
@@ -22,6 +23,26 @@ build_native() {
 # 10 ms, a tenth of the figures measured.
 cpu_ns() {
   cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'
+}
+
+# Voluntary context switches of all of a process's threads: its wake-ups.
+wakeups() {
+  cat "/proc/$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+# "NAME  W wake-ups/s  C ms processor over S s" for WAKEUPS and NANOSECONDS
+# of processor time over SECONDS.
+#   usage_line NAME WAKEUPS NANOSECONDS SECONDS
+usage_line() {
+  awk -v n="$1" -v w="$2" -v c="$3" -v s="$4" \
+    'BEGIN { printf "%-28s %6.2f wake-ups/s  %6.1f ms processor over %d s\n", n, w / s, c / 1e6, s }'
+}
+
+# "MEDIAN (MIN-MAX)" of the numbers on standard input.
+median_spread() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.2f (%.2f-%.2f)\n", median, v[1], v[NR] }'
 }
 
 # Median, 99th percentile (nearest rank) and maximum of the numbers on

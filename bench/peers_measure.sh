@@ -76,11 +76,6 @@ trap 'end_helpers; e2e_cleanup' EXIT
 trap 'exit 130' INT TERM
 unset DISPLAY
 
-# Voluntary context switches of all of a process's threads.
-wakeups() {
-  cat "/proc/$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
-}
-
 # "PROGRAM_NS SERVER_NS WAKEUPS NANOSECONDS" of process PID now.
 sample() {
   echo "$(cpu_ns "$1") $(cpu_ns "$XSESSION_XVFB_PID") $(wakeups "$1") $(date +%s%N)"
@@ -160,13 +155,6 @@ check_frame_counter() {
     [ "$counted" = "$frames" ] ||
       e2e_fail "the frame counter counted $counted of $frames frames at $rate/s in $parts parts"
   done
-}
-
-# "MEDIAN (MIN-MAX)" of the numbers on standard input.
-median_spread() {
-  sort -g | awk '{ v[NR] = $1 } END {
-    median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    printf "%.1f (%.1f-%.1f)\n", median, v[1], v[NR] }'
 }
 
 row() {

@@ -36,11 +36,6 @@ DBUS_SESSION_BUS_ADDRESS=$(cat "$ORVALIE_ARTIFACTS/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
 trap 'e2e_cleanup; kill "$bus_pid" 2>/dev/null || true' EXIT
 
-# Voluntary context switches of every thread of PID.
-wakeups() {
-  cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
-}
-
 # Wake-ups a second and processor milliseconds over the run, while the
 # given command runs in the background (empty: nothing).
 measure() {
@@ -57,8 +52,7 @@ measure() {
   sleep "$seconds"
   w1=$(wakeups "$pid") c1=$(cpu_ns "$pid")
   [ -z "$driver" ] || kill "$driver"
-  awk -v n="$name" -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s="$seconds" \
-    'BEGIN { printf "%-28s %6.2f wake-ups/s  %6.1f ms processor over %d s\n", n, w / s, c / 1e6, s }'
+  usage_line "$name" $((w1 - w0)) $((c1 - c0)) "$seconds"
   kill -TERM "$pid"
   e2e_expect_exit 0 5
 }

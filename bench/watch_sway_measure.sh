@@ -32,10 +32,6 @@ DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
 trap 'kill "$(cat "$work/bus.pid")" 2>/dev/null || true; test_cleanup' EXIT
 
-wakeups() {
-  cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'
-}
-
 covered() {
   output_shot HEADLESS-1 "$work/shot.png" && [ "$(pixel "$work/shot.png" 500 5)" = "0,0,0" ]
 }
@@ -55,8 +51,7 @@ measure() {
     sleep 0.5
   done
   w1=$(wakeups "$probe_pid") c1=$(cpu_ns "$probe_pid")
-  awk -v n="$name" -v w=$((w1 - w0)) -v c=$((c1 - c0)) -v s="$seconds" \
-    'BEGIN { printf "%-28s %6.2f wake-ups/s  %6.1f ms processor over %d s\n", n, w / s, c / 1e6, s }'
+  usage_line "$name" $((w1 - w0)) $((c1 - c0)) "$seconds"
   probe_end TERM
 }
 

@@ -38,6 +38,11 @@
 #   device_pixels FILE  over the middle of a PNG, "ODD EVEN COLOURS": colour
 #        edges within pixel pairs (none in a picture enlarged twice), between
 #        them, and the distinct colours (few unless blurred)
+#   expect_sharp_picture WHAT FILE, expect_centred_nearer WHAT XY RIGHT WRONG,
+#   expect_viewport_buffer WHAT TRACE SIZE DESTINATION
+#        checks of a high-density picture and of a fractional scale's buffers
+#   input_rows START [OTHER]
+#        a table of input cases on standard input, each on a saver of its own
 #   leaves_centre OUTPUT NAME [SHOT]
 #        the leaves' centre on an output over several pictures
 #        ($work/NAME-1.png ...) that SHOT takes (output_shot: sway's), "X Y"
@@ -277,6 +282,64 @@ for y, row in enumerate(rows):
                 edges[y % 2] += 1
     above = pixels
 print(edges[1], edges[0], len(colours))' "$((width / 2))"
+}
+
+# Fails, naming WHAT, unless the PNG SHOT shows the saver at its own
+# pixels: mostly black, colour edges within pixel pairs (no 2x2 blocks)
+# and few colours (no blur).
+expect_sharp_picture() {
+  local what=$1 shot=$2 odd even colours
+  [ "$(black_percent "$shot")" -ge 50 ] || fail "$what: the output is not mostly black"
+  read -r odd even colours < <(device_pixels "$shot")
+  [ "$odd" -gt 0 ] && [ "$((4 * odd))" -ge "$even" ] ||
+    fail "$what: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
+  [ "$colours" -le 64 ] || fail "$what: $colours colours: the leaves are blurred"
+}
+
+# Fails, naming WHAT, unless the leaves' centre "X Y" lies nearer "CX CY"
+# (where they belong) than "WX WY" (where a fault would put them).
+expect_centred_nearer() {
+  local what=$1 x y cx cy wx wy
+  read -r x y <<<"$2"
+  read -r cx cy <<<"$3"
+  read -r wx wy <<<"$4"
+  [ "$(((x - cx) ** 2 + (y - cy) ** 2))" -lt "$(((x - wx) ** 2 + (y - wy) ** 2))" ] ||
+    fail "$what: the leaves are centred at $x,$y, nearer $wx,$wy than $cx,$cy"
+}
+
+# Fails, naming WHAT, unless the saver's protocol trace TRACE shows its
+# last buffer of SIZE ("WxH") shown through a viewport at "W, H".
+expect_viewport_buffer() {
+  local what=$1 trace=$2 size=$3 destination=$4 buffer
+  buffer=$(grep -o 'create_buffer([^)]*)' "$trace" | tail -n 1 | awk -F', ' '{ print $3 "x" $4 }')
+  [ "$buffer" = "$size" ] || fail "$what the saver draws ${buffer:-nothing}, not $size"
+  grep -q "set_destination($destination)" "$trace" ||
+    fail "$what no viewport shows the buffer at ${destination/, /x}"
+}
+
+# Rows "WHAT|STEP;STEP...|STATUS" on standard input: each starts a saver
+# with the command START (the row's WHAT in INPUT_ROW; a row whose start
+# fails is left), gives it the steps (input_say commands; "window": the
+# command OTHER maps another program's window) and wants the status it
+# ends with ("running": not within 3 s).
+INPUT_ROW=
+input_rows() {
+  local start=$1 other=${2:-} what commands expected step steps
+  while IFS='|' read -r what commands expected; do
+    INPUT_ROW=$what
+    "$start" || continue
+    IFS=';' read -ra steps <<<"$commands"
+    for step in "${steps[@]}"; do
+      if [ "$step" = window ]; then
+        "$other"
+      else
+        # shellcheck disable=SC2086
+        input_say $step
+      fi
+    done
+    probe_wait 3
+    [ "$probe_status" = "$expected" ] || fail "$what: $probe_status, not $expected"
+  done
 }
 
 # The virtual pointer and keyboard (virtual_input: PROGRAM, else

@@ -262,25 +262,22 @@ gnome_check_picture() {
   [ "$probe_status" -eq 0 ] || fail "SIGTERM gave status $probe_status"
 }
 
-# Rows "WHAT|STEP;STEP...|STATUS" on standard input: each starts a saver,
-# gives it the steps (input_say commands, or "window": another program's
-# window) and wants the status it ends with ("running": not within 3 s).
+# The input rows of GNOME's compositors (two monitors, Meta-0 1024x768
+# and Meta-1 800x600 right of it), over input_rows: each input ends the
+# saver with 0 or leaves it running.
 gnome_input_rows() {
-  local what commands expected step steps
-  while IFS='|' read -r what commands expected; do
-    gnome_saver_start || continue
-    IFS=';' read -ra steps <<<"$commands"
-    for step in "${steps[@]}"; do
-      if [ "$step" = window ]; then
-        gnome_other_window
-      else
-        # shellcheck disable=SC2086
-        input_say $step
-      fi
-    done
-    probe_wait 3
-    [ "$probe_status" = "$expected" ] || fail "$what: $probe_status, not $expected"
-  done
+  input_rows gnome_saver_start gnome_other_window <<'TABLE'
+a key|key 30 press;key 30 release|0
+a motion|move 300 300 0 0|0
+a motion on the other monitor|move 1100 100 0 0|0
+the left button|button left press;button left release|0
+the middle button|button middle press;button middle release|0
+the right button|button right press;button right release|0
+the wheel does not end it|wheel 1;wheel -1|running
+the side button (8) does not end it|button side press;button side release|running
+the extra button (9) does not end it|button extra press;button extra release|running
+another window taking the focus|window|0
+TABLE
 }
 
 # The compositor killed under a saver: status 1 and one line on stderr.

@@ -18,6 +18,8 @@
 #   holder_start PROGRAM [ARG...]  its first line read; holder_say release|leave; holder_end
 #   run_rows ROW...           row_ROW each, a line each: passed, FAILED, or
 #                             skipped with the reason a row gave to row_skip
+#   idle_row SOURCE           a row: the saver after the timeout from the source
+#                             the watcher names SOURCE, a key ends it, and again
 # Rows every desktop shares: row_idle_inhibitor (a window holding the
 # Wayland idle inhibitor, ORVALIE_IDLE_INHIBIT_CLIENT) and
 # row_screensaver_inhibit (org.freedesktop.ScreenSaver.Inhibit held by
@@ -125,6 +127,18 @@ watch_wait_service() {
     sleep 0.1
     tries=$((tries + 1))
   done
+}
+
+# The saver after the timeout from the idle source named SOURCE (in the
+# watcher's verbose lines), ended by a key, and again: the watcher goes on.
+idle_row() {
+  watch_start --timeout 2
+  expect_saver $((2 + SHOW_SLACK)) "idle" || return 0
+  grep -q "$1" "$work/watch.err" || fail "the watcher named another source: $(cat "$work/watch.err")"
+  key_ends_saver "a key"
+  kill -0 "$probe_pid" 2>/dev/null || fail "the watcher ended with its saver"
+  expect_saver $((2 + SHOW_SLACK)) "idle again"
+  watch_stop
 }
 
 row_idle_inhibitor() {

@@ -39,18 +39,7 @@ sleep 1
 # cursor then, not before.
 gnome_check_picture late
 
-gnome_input_rows <<'TABLE'
-a key|key 30 press;key 30 release|0
-a motion|move 300 300 0 0|0
-a motion on the other monitor|move 1100 100 0 0|0
-the left button|button left press;button left release|0
-the middle button|button middle press;button middle release|0
-the right button|button right press;button right release|0
-the wheel does not end it|wheel 1;wheel -1|running
-the side button (8) does not end it|button side press;button side release|running
-the extra button (9) does not end it|button extra press;button extra release|running
-another window taking the focus|window|0
-TABLE
+gnome_input_rows
 
 gnome_check_compositor_killed
 test_end saver-gnome-shell

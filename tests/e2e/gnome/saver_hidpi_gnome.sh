@@ -49,15 +49,9 @@ while IFS='|' read -r layout before during; do
   gnome_shot "$shot"
   got=$(identify -format '%wx%h' "$shot")
   [ "$got" = 2048x1536 ] || fail "$what: the monitor shows $got, not 2048x1536"
-  [ "$(black_percent "$shot")" -ge 50 ] || fail "$what: the monitor is not mostly black"
-  read -r odd even colours < <(device_pixels "$shot")
-  [ "$odd" -gt 0 ] && [ "$((4 * odd))" -ge "$even" ] ||
-    fail "$what: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
-  [ "$colours" -le 64 ] || fail "$what: $colours colours: the leaves are blurred"
+  expect_sharp_picture "$what" "$shot"
   # Centred on the device size, not at the logical size's centre.
-  read -r x y < <(leaves_centre Meta-0 "centre-$row")
-  [ "$(((x - 1024) ** 2 + (y - 768) ** 2))" -lt "$(((x - 512) ** 2 + (y - 384) ** 2))" ] ||
-    fail "$what: the leaves are centred at $x,$y, nearer 512,384 than 1024,768"
+  expect_centred_nearer "$what" "$(leaves_centre Meta-0 "centre-$row")" "1024 768" "512 384"
   if [ -z "$during" ]; then
     input_say key 30 press
     input_say key 30 release

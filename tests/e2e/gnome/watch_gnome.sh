@@ -29,15 +29,7 @@ POINTER_HOME="10 10 1024 768"
 # start for each look).
 covered() { true; }
 
-row_idle_starts_and_restarts() {
-  watch_start --timeout 2
-  expect_saver $((2 + SHOW_SLACK)) "idle" || return 0
-  grep -q "org.gnome.Mutter.IdleMonitor" "$work/watch.err" || fail "the watcher named another source: $(cat "$work/watch.err")"
-  key_ends_saver "a key"
-  kill -0 "$probe_pid" 2>/dev/null || fail "the watcher ended with its saver"
-  expect_saver $((2 + SHOW_SLACK)) "idle again"
-  watch_stop
-}
+row_idle_starts_and_restarts() { idle_row org.gnome.Mutter.IdleMonitor; }
 
 # An inhibitor (inhibit_client's argument: none, session-manager) held
 # in the session: no saver; released: the saver after the timeout.

@@ -38,17 +38,8 @@ while IFS='|' read -r what setting size centre wrong; do
   kwin_shot "$shot" Virtual-0
   got=$(identify -format '%wx%h' "$shot")
   [ "$got" = "$size" ] || fail "$what: the output shows $got, not $size"
-  [ "$(black_percent "$shot")" -ge 50 ] || fail "$what: the output is not mostly black"
-  read -r odd even colours < <(device_pixels "$shot")
-  if [ "$odd" -eq 0 ] || [ "$((4 * odd))" -lt "$even" ]; then
-    fail "$what: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
-  fi
-  [ "$colours" -le 64 ] || fail "$what: $colours colours: the leaves are blurred"
-  read -r x y < <(leaves_centre Virtual-0 "centre-$row" kwin_shot)
-  read -r cx cy <<<"$centre"
-  read -r wx wy <<<"$wrong"
-  [ "$(((x - cx) ** 2 + (y - cy) ** 2))" -lt "$(((x - wx) ** 2 + (y - wy) ** 2))" ] ||
-    fail "$what: the leaves are centred at $x,$y, nearer $wx,$wy than $cx,$cy"
+  expect_sharp_picture "$what" "$shot"
+  expect_centred_nearer "$what" "$(leaves_centre Virtual-0 "centre-$row" kwin_shot)" "$centre" "$wrong"
 done <<'TABLE'
 at scale 2||2048x1536|1024 768|512 384
 scale 1.5 on the same panel|Virtual-0.scale.1.5|2048x1536|1024 768|682 512
@@ -70,9 +61,7 @@ sleep 2
 kwin_shot "$work/fraction.png" Virtual-0
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "at 1.5 SIGTERM gave status $probe_status"
-buffer=$(grep -o 'create_buffer([^)]*)' "$work/fraction.err" | tail -n 1 | awk -F', ' '{ print $3 "x" $4 }')
-[ "$buffer" = 2048x1536 ] || fail "at 1.5 the saver draws ${buffer:-nothing}, not 2048x1536"
-grep -q 'set_destination(1365, 1024)' "$work/fraction.err" || fail "at 1.5 no viewport shows the buffer at 1365x1024"
+expect_viewport_buffer "at 1.5" "$work/fraction.err" 2048x1536 "1365, 1024"
 [ "$(identify -format '%wx%h' "$work/fraction.png")" = 2048x1536 ] || fail "at 1.5 the output is not 2048x1536"
 read -r odd even colours < <(device_pixels "$work/fraction.png")
 [ "$colours" -le 64 ] || fail "at 1.5 $colours colours: the leaves are blurred"

@@ -71,19 +71,12 @@ pointer_entered() {
     tries=$((tries + 1))
   done
 }
-while IFS='|' read -r what commands expected; do
-  export WAYLAND_DEBUG=1
-  start_saver || { unset WAYLAND_DEBUG; continue; }
-  unset WAYLAND_DEBUG
-  pointer_entered || fail "$what: KWin told the saver nothing of the pointer in 10 s"
-  IFS=';' read -ra steps <<<"$commands"
-  for step in "${steps[@]}"; do
-    # shellcheck disable=SC2086
-    input_say $step
-  done
-  probe_wait 3
-  [ "$probe_status" = "$expected" ] || fail "$what: $probe_status, not $expected"
-done <<'TABLE'
+# A row's saver, traced, once KWin has told it of the pointer.
+start_traced_saver() {
+  WAYLAND_DEBUG=1 start_saver || return 1
+  pointer_entered || fail "$INPUT_ROW: KWin told the saver nothing of the pointer in 10 s"
+}
+input_rows start_traced_saver <<'TABLE'
 a key|key 30 press;key 30 release|0
 a motion|move 300 300 2048 768|0
 a motion on the other output|move 1500 100 2048 768|0

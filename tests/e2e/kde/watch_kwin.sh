@@ -33,15 +33,7 @@ POINTER_HOME="10 10 1024 768"
 # that runs.
 covered() { true; }
 
-row_idle_starts_and_restarts() {
-  watch_start --timeout 2
-  expect_saver $((2 + SHOW_SLACK)) "idle" || return 0
-  grep -q "ext_idle_notifier_v1" "$work/watch.err" || fail "the watcher named another source: $(cat "$work/watch.err")"
-  key_ends_saver "a key"
-  kill -0 "$probe_pid" 2>/dev/null || fail "the watcher ended with its saver"
-  expect_saver $((2 + SHOW_SLACK)) "idle again"
-  watch_stop
-}
+row_idle_starts_and_restarts() { idle_row ext_idle_notifier_v1; }
 
 row_kde_idle_by_name() {
   ORVALIE_IDLE_SOURCE=kde-idle watch_start --timeout 2

@@ -38,16 +38,8 @@ while IFS='|' read -r what command size centre wrong; do
   # Leaves may fly over any corner: the desktop's colours must show nowhere.
   desktop=$(convert "$shot" -depth 8 -format %c histogram:info:- | grep -ciE "#204060|#D02020" || true)
   [ "$desktop" -eq 0 ] || fail "$what: the desktop or its bar shows beside the saver"
-  [ "$(black_percent "$shot")" -ge 50 ] || fail "$what: the output is not mostly black"
-  read -r odd even colours < <(device_pixels "$shot")
-  [ "$odd" -gt 0 ] && [ "$((4 * odd))" -ge "$even" ] ||
-    fail "$what: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
-  [ "$colours" -le 64 ] || fail "$what: $colours colours: the leaves are blurred"
-  read -r x y < <(leaves_centre HEADLESS-1 "centre-$row")
-  read -r cx cy <<<"$centre"
-  read -r wx wy <<<"$wrong"
-  [ "$(((x - cx) ** 2 + (y - cy) ** 2))" -lt "$(((x - wx) ** 2 + (y - wy) ** 2))" ] ||
-    fail "$what: the leaves are centred at $x,$y, nearer $wx,$wy than $cx,$cy"
+  expect_sharp_picture "$what" "$shot"
+  expect_centred_nearer "$what" "$(leaves_centre HEADLESS-1 "centre-$row")" "$centre" "$wrong"
 done <<'TABLE'
 at scale 2||2048x1536|1024 768|512 384
 scale 1 on the same panel|output HEADLESS-1 scale 1|2048x1536|1024 768|512 384
@@ -70,8 +62,6 @@ sleep 2
 output_shot HEADLESS-1 "$work/fraction.png"
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "at 1.5 SIGTERM gave status $probe_status"
-buffer=$(grep -o 'create_buffer([^)]*)' "$work/fraction.err" | tail -n 1 | awk -F', ' '{ print $3 "x" $4 }')
-[ "$buffer" = 2048x1536 ] || fail "at 1.5 the saver draws ${buffer:-nothing}, not 2048x1536"
-grep -q 'set_destination(1365, 1024)' "$work/fraction.err" || fail "at 1.5 no viewport shows the buffer at 1365x1024"
+expect_viewport_buffer "at 1.5" "$work/fraction.err" 2048x1536 "1365, 1024"
 [ "$(black_percent "$work/fraction.png")" -ge 50 ] || fail "at 1.5 the output is not mostly black"
 test_end saver-hidpi

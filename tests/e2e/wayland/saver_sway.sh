@@ -77,16 +77,7 @@ probe_end TERM
 
 # Input: each case starts a saver, gives it the input, and wants the
 # status it ends with ("running" when it did not end within 3 s).
-while IFS='|' read -r what commands expected; do
-  start_saver || continue
-  IFS=';' read -ra steps <<<"$commands"
-  for step in "${steps[@]}"; do
-    # shellcheck disable=SC2086
-    input_say $step
-  done
-  probe_wait 3
-  [ "$probe_status" = "$expected" ] || fail "$what: $probe_status, not $expected"
-done <<'TABLE'
+input_rows start_saver <<'TABLE'
 a key|key 30 press;key 30 release|0
 a motion|move 300 300 1824 768|0
 a motion on the other output|move 1100 100 1824 768|0

@@ -55,15 +55,9 @@ done
 size=$(identify -format '%wx%h' "$work/scaled-1.png")
 [ "$size" = 2048x1536 ] || fail "at scale 2 weston's output shows $size, not 2048x1536"
 # A quarter of it covered would leave the rest to weston's background.
-[ "$(black_percent "$work/scaled-1.png")" -ge 50 ] || fail "at scale 2 the output is not mostly black"
-read -r odd even colours < <(device_pixels "$work/scaled-1.png")
-[ "$odd" -gt 0 ] && [ "$((4 * odd))" -ge "$even" ] ||
-  fail "at scale 2: $odd colour edges within pixel pairs, $even between them: 2x2 blocks"
-[ "$colours" -le 64 ] || fail "at scale 2: $colours colours: the leaves are blurred"
-x=$((sum_x / 3)) y=$((sum_y / 3))
+expect_sharp_picture "at scale 2" "$work/scaled-1.png"
 # Drawn at the logical size they would gather around 512,384.
-[ "$(((x - 1024) ** 2 + (y - 768) ** 2))" -lt "$(((x - 512) ** 2 + (y - 384) ** 2))" ] ||
-  fail "at scale 2 the leaves are centred at $x,$y, nearer 512,384 than 1024,768"
+expect_centred_nearer "at scale 2" "$((sum_x / 3)) $((sum_y / 3))" "1024 768" "512 384"
 probe_end TERM
 [ "$probe_status" -eq 0 ] || fail "at scale 2 SIGTERM gave status $probe_status"
 # Asleep: the frames are counted in the saver's protocol trace.

@@ -34,6 +34,19 @@ bool Inside(const TRect& inner, const TRect& outer) {
 
 std::int64_t Area(const TRect& rect) { return rect.Width() * rect.Height(); }
 
+// A fixed sequence of places: next(below) is in [0, below).
+class Scatter {
+ public:
+  explicit Scatter(std::uint32_t seed) : seed_(seed) {}
+  std::int32_t operator()(std::uint32_t below) {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return static_cast<std::int32_t>((seed_ >> 8) % below);
+  }
+
+ private:
+  std::uint32_t seed_;
+};
+
 // Every pixel invalidated within the client is in exactly one band, the
 // bands lie in the box, top to bottom, and are few.
 void ExpectSoundClip(const std::vector<TRect>& invalidated, const PaintArea& area, const TRect& client = Client) {
@@ -96,11 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, PaintAreaCases, testing::ValuesIn(Cases), [](c
 // less than the box.
 TEST(PaintArea, AFrameOfScatteredLeavesIsAFewBandsMuchSmallerThanTheBox) {
   std::vector<TRect> invalidated;
-  std::uint32_t seed = 12345;
-  const auto next = [&seed](std::uint32_t below) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<std::int32_t>((seed >> 8) % below);
-  };
+  Scatter next(12345);
   for (int leaf = 0; leaf < 50; ++leaf) {
     const std::int32_t x = next(960), y = next(960), size = 8 + next(30);
     invalidated.push_back({x, y, x + size, y + size});
@@ -129,11 +138,7 @@ TEST(PaintArea, ManyBandsAreJoinedWhereJoiningAddsLeast) {
 // takes, all of them still painted when it comes.
 TEST(PaintArea, ManyFramesUnpaintedAreAllInTheNextPaint) {
   std::vector<TRect> invalidated;
-  std::uint32_t seed = 777;
-  const auto next = [&seed](std::uint32_t below) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<std::int32_t>((seed >> 8) % below);
-  };
+  Scatter next(777);
   TRect box;
   for (int rect = 0; rect < 3000; ++rect) {
     const std::int32_t x = next(990), y = next(990);
